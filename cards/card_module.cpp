@@ -1,0 +1,5 @@
+#include "cards/card_module.h"
+
+#include "cards/random.h"
+
+void InitCardModule() { Randomize(); }

@@ -1,0 +1,61 @@
+#include "cards/random.h"
+
+namespace {
+
+// PCG32 as published by its author: a 64-bit LCG whose output is a rotated xorshift of the
+// state. Seeded like pcg32_srandom with a fixed stream.
+class Pcg32 {
+public:
+    void Seed(std::uint64_t seed, std::uint64_t stream) {
+        state_ = 0;
+        increment_ = (stream << 1u) | 1u;
+        Next();
+        state_ += seed;
+        Next();
+    }
+
+    std::uint32_t Next() {
+        const std::uint64_t old = state_;
+        state_ = old * 6364136223846793005ULL + increment_;
+        const auto xorshifted = std::uint32_t(((old >> 18u) ^ old) >> 27u);
+        const auto rotation = std::uint32_t(old >> 59u);
+        return (xorshifted >> rotation) | (xorshifted << ((-rotation) & 31u));
+    }
+
+private:
+    std::uint64_t state_ = 0;
+    std::uint64_t increment_ = 1;
+};
+
+constexpr std::uint64_t kStream = 54;
+
+Pcg32& Generator() {
+    static Pcg32 generator = [] {
+        Pcg32 g;
+        g.Seed(0, kStream);
+        return g;
+    }();
+    return generator;
+}
+
+} // namespace
+
+void SeedRandom(std::uint64_t seed) { Generator().Seed(seed, kStream); }
+
+std::uint32_t RandomWord() { return Generator().Next(); }
+
+// Lemire's multiply-and-shift with rejection of the few low products that would bias the
+// result; the division runs only when a draw lands in the biased zone.
+std::uint32_t RandomBelow(std::uint32_t n) {
+    if (n == 0) return 0;
+    std::uint64_t product = std::uint64_t(RandomWord()) * n;
+    auto low = std::uint32_t(product);
+    if (low < n) {
+        const std::uint32_t threshold = (0u - n) % n;
+        while (low < threshold) {
+            product = std::uint64_t(RandomWord()) * n;
+            low = std::uint32_t(product);
+        }
+    }
+    return std::uint32_t(product >> 32);
+}

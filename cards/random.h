@@ -1,0 +1,14 @@
+// The program's one random generator. Its sequence is fixed by its own definition (PCG32,
+// the XSH RR variant), so a seeded deal is the same on every machine and every compiler.
+#pragma once
+
+#include <cstdint>
+
+// Restarts the sequence; tests seed explicitly.
+void SeedRandom(std::uint64_t seed);
+// Seeds from the millisecond tick count, so every run deals differently.
+void Randomize();
+// The next raw 32-bit output.
+std::uint32_t RandomWord();
+// A uniform integer in 0..n-1 without modulo bias; 0 when n is 0 (and then nothing is drawn).
+std::uint32_t RandomBelow(std::uint32_t n);

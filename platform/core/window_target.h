@@ -1,0 +1,31 @@
+// What the window manager tells the drawing code about a window: where its pixels live in
+// its top-level window's surface and which parts of it are visible. Also the dirty-area
+// bookkeeping that makes drawn pixels reach the screen at once.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/surface.h"
+#include "platform/types.h"
+
+namespace platform {
+
+struct WindowDrawTarget {
+    Surface* surface = nullptr;    // the top-level window's surface
+    HWND topLevel;                 // whose surface it is
+    int originX = 0, originY = 0;  // surface position of the client (or window) top-left
+    std::vector<IntRect> visible;  // surface rectangles that may be drawn, non-overlapping
+};
+
+// clientArea: the client area only (GetDC, BeginPaint), else the whole window (menu bar and
+// other non-client parts). For WS_CLIPCHILDREN windows the visible children are cut out.
+// Answers false for a bad window or one that is not shown.
+bool QueryDrawTarget(HWND window, bool clientArea, WindowDrawTarget& out);
+
+// Marks surface pixels of a top-level window as changed.
+void NoteDrawn(HWND topLevel, const IntRect& surfaceRect);
+// Hands every changed area to the driver now (called on ReleaseDC, EndPaint, before waits
+// and blocking sounds).
+void PresentPending();
+
+} // namespace platform

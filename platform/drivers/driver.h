@@ -1,0 +1,117 @@
+// The small interface between the window manager and a driver that shows top-level windows,
+// delivers input, keeps the clock and plays sound. Two drivers: desktop (SDL2) and headless.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/surface.h"
+
+namespace platform {
+
+using NativeWindowId = std::uint32_t; // 0 is none
+
+enum class NativeWindowKind {
+    Frame,  // resizable, with the desktop's decorations
+    Dialog, // fixed size, decorated, transient and modal for its owner
+    Popup,  // no decorations (a caption-less pop-up)
+};
+
+enum class ShowState { Hidden, Normal, Minimized, Maximized };
+
+struct NativeWindowSpec {
+    NativeWindowKind kind = NativeWindowKind::Frame;
+    std::string title;
+    int x = 0, y = 0;          // screen position of the surface's top-left
+    int width = 0, height = 0; // the surface's size (our whole window, menu bar included)
+    NativeWindowId owner = 0;
+};
+
+struct DriverEvent {
+    enum class Type {
+        MouseMove,
+        ButtonDown,
+        ButtonUp,
+        KeyDown,
+        KeyUp,
+        Char,         // `character`: a Unicode code point typed
+        CloseRequest, // the desktop's close button
+        Resized,      // the desktop resized the window: width, height
+        Moved,        // x, y: the surface's new screen position
+        Minimized,
+        Maximized,
+        Restored,
+        FocusLost,    // the window lost keyboard focus / the pointer grab
+        FocusGained,
+        Expose,       // the desktop needs the window's pixels again
+        Quit,         // the session is ending
+    };
+    Type type = Type::MouseMove;
+    NativeWindowId window = 0;
+    int x = 0, y = 0;           // mouse: relative to the window's surface; Moved: screen
+    int width = 0, height = 0;  // Resized
+    int button = 0;             // 1 left, 2 middle, 3 right
+    std::uint32_t key = 0;      // virtual-key code (VK_xxx, 'A'..'Z', '0'..'9')
+    std::uint32_t character = 0;
+    bool shift = false, control = false, alt = false;
+};
+
+// Frame extents the desktop adds around a surface (caption, borders), where known.
+struct FrameExtents {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Signed 16-bit PCM, interleaved, at the given rate and channel count.
+struct PcmSound {
+    int rate = 22050;
+    int channels = 1;
+    std::vector<std::int16_t> samples;
+};
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    // False when the driver cannot start (no display).
+    virtual bool Start() = 0;
+
+    virtual NativeWindowId CreateNativeWindow(const NativeWindowSpec& spec) = 0;
+    virtual void DestroyNativeWindow(NativeWindowId id) = 0;
+    virtual void SetTitle(NativeWindowId id, const std::string& title) = 0;
+    virtual void SetIcon(NativeWindowId id, const Surface& icon) = 0;
+    virtual void SetMinimumSize(NativeWindowId id, int width, int height) = 0;
+    virtual void SetPosition(NativeWindowId id, int x, int y) = 0;
+    virtual void SetSize(NativeWindowId id, int width, int height) = 0;
+    virtual void SetShowState(NativeWindowId id, ShowState state) = 0;
+    virtual FrameExtents GetFrameExtents(NativeWindowId id) = 0;
+    // Shows the given rectangle of the window's surface now.
+    virtual void Present(NativeWindowId id, const Surface& surface, const IntRect& dirty) = 0;
+    // Asks the pointer and keyboard to stay with the window while a button is held.
+    virtual void SetPointerGrab(NativeWindowId id, bool grab) = 0;
+
+    // Appends input that has arrived; waits until some arrives or the tick `untilTick` is
+    // reached (UINT32_MAX = no limit). Answers false when nothing can ever arrive (headless
+    // with no input scripted and no limit), so the caller does not block forever.
+    virtual bool WaitEvents(std::vector<DriverEvent>& out, std::uint32_t untilTick) = 0;
+    virtual std::uint32_t Tick() = 0;
+    // Returns no earlier than the tick; the headless clock jumps there.
+    virtual void SleepUntil(std::uint32_t tick) = 0;
+    // Plays to the end before returning; nothing plays without a device.
+    virtual void PlayPcm(const PcmSound& sound) = 0;
+    virtual void ScreenSize(int& width, int& height) = 0;
+    // The show state the launcher asked for (SW_xxx).
+    virtual int StartupShowCommand() = 0;
+};
+
+// The driver in use: chosen at first use from PELLIX_DRIVER ("headless" or "desktop", the
+// default). Never null after a successful start.
+Driver& CurrentDriver();
+// Replaces the driver (tests); takes ownership.
+void InstallDriver(std::unique_ptr<Driver> driver);
+
+std::unique_ptr<Driver> MakeHeadlessDriver();
+std::unique_ptr<Driver> MakeDesktopDriver();
+
+} // namespace platform

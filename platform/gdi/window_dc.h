@@ -1,0 +1,17 @@
+// Device contexts over windows, made by the drawing code for the window manager.
+#pragma once
+
+#include "platform/core/window_target.h"
+#include "platform/types.h"
+
+namespace platform {
+
+// A context over the target's surface, with its origin and visible area; `extraClip`
+// (surface coordinates, may be empty = none) narrows it further, as BeginPaint's update area.
+HDC OpenWindowDC(HWND window, const WindowDrawTarget& target, const IntRect* extraClip);
+// Releases a context made by OpenWindowDC; notes its drawn area and presents it.
+bool CloseWindowDC(HDC dc);
+// The surface a bitmap handle holds (for icons and the drivers), or null.
+const Surface* BitmapSurface(HBITMAP bitmap);
+
+} // namespace platform
