@@ -75,10 +75,13 @@ bool PressButton(HWND window, int id);
 
 // ---- Sound ----
 struct PlayedSound {
-    std::size_t bytes = 0;   // size of the wave image played
+    std::size_t frames = 0; // sample frames played
+    int rate = 0;           // frames per second
+    int channels = 0;
     DWORD durationMs = 0;
     DWORD atTick = 0;
 };
+// Recorded by the headless driver's PlayPcm, in order; it advances the clock by each length.
 std::vector<PlayedSound> PlayedSounds();
 void ClearPlayedSounds();
 
