@@ -1,0 +1,184 @@
+#include "presentation/card_images.h"
+
+#include <memory>
+
+#include "platform/gdi.h"
+#include "platform/kernel.h"
+#include "platform/user.h"
+#include "presentation/card_face_layout.h"
+#include "presentation/card_pieces.h"
+#include "presentation/card_sounds.h"
+
+namespace {
+
+constexpr COLORREF kBackColour = RGB(255, 0, 0);
+constexpr COLORREF kOutlineColour = RGB(128, 128, 128);
+
+struct CardImageState {
+    TCardSize size = LargeCards;
+    TCardFormat format = RegularFormat;
+    TCardMetrics metrics;
+    std::int16_t backIndex = 1;
+    HPEN outlinePen;
+    TPieceSet pieces;
+    HBITMAP scratch;     // one card, composed here before it reaches the destination
+    HDC scratchDC;
+    HDC pieceDC;         // a piece is selected here while it is combined with the card
+    HBITMAP generatedBack;
+    bool backFailed = false;
+};
+
+CardImageState& State() {
+    static CardImageState state;
+    return state;
+}
+
+void ReleaseScratch(CardImageState& s) {
+    if (s.scratchDC) DeleteDC(s.scratchDC);
+    if (s.pieceDC) DeleteDC(s.pieceDC);
+    if (s.scratch) DeleteObject(s.scratch);
+    s.scratchDC = HDC();
+    s.pieceDC = HDC();
+    s.scratch = HBITMAP();
+}
+
+void DiscardBack(CardImageState& s) {
+    if (s.generatedBack) DeleteObject(s.generatedBack);
+    s.generatedBack = HBITMAP();
+    s.backFailed = false;
+}
+
+// Steps 1 and 2 of every card: what lies behind the card, then the white rounded body.
+void ComposeCardBody(CardImageState& s, HDC dc, int x, int y) {
+    const int w = s.metrics.width, h = s.metrics.height;
+    BitBlt(s.scratchDC, 0, 0, w, h, dc, x, y, SRCCOPY);
+    HGDIOBJ oldPen = SelectObject(s.scratchDC, s.outlinePen);
+    HGDIOBJ oldBrush = SelectObject(s.scratchDC, GetStockObject(WHITE_BRUSH));
+    RoundRect(s.scratchDC, 0, 0, w, h, s.metrics.cornerSize, s.metrics.cornerSize);
+    SelectObject(s.scratchDC, oldBrush);
+    SelectObject(s.scratchDC, oldPen);
+}
+
+// The back for the current size: a red frame, a white border and a checkered field.
+HBITMAP GenerateBack(const TCardMetrics& m) {
+    const int margin = m.width / 15;
+    const int bw = m.width - 2 * margin, bh = m.height - 2 * margin;
+    HBITMAP patternBitmap = LoadBitmap(GetModuleHandle(nullptr), "BACK_PATTERN");
+    if (!patternBitmap) return HBITMAP();
+    HBITMAP back = CreateCompatibleBitmap(HDC(), bw, bh);
+    HDC dc = CreateCompatibleDC(HDC());
+    HBRUSH red = CreateSolidBrush(kBackColour);
+    HBRUSH pattern = CreatePatternBrush(patternBitmap);
+    HPEN pen = CreatePen(PS_SOLID, 1, kBackColour);
+    bool made = back && dc && red && pattern && pen;
+    if (made) {
+        HGDIOBJ oldBitmap = SelectObject(dc, back);
+        RECT all{0, 0, bw, bh};
+        FillRect(dc, &all, red);
+        RECT inner{2, 2, bw - 2, bh - 2};
+        FillRect(dc, &inner, HBRUSH(GetStockObject(WHITE_BRUSH)));
+        HGDIOBJ oldPen = SelectObject(dc, pen);
+        HGDIOBJ oldBrush = SelectObject(dc, pattern);
+        Rectangle(dc, 3, 3, bw - 3, bh - 3);
+        SelectObject(dc, oldBrush);
+        SelectObject(dc, oldPen);
+        SelectObject(dc, oldBitmap);
+    }
+    if (pen) DeleteObject(pen);
+    if (pattern) DeleteObject(pattern);
+    if (red) DeleteObject(red);
+    if (dc) DeleteDC(dc);
+    DeleteObject(patternBitmap);
+    if (!made && back) {
+        DeleteObject(back);
+        back = HBITMAP();
+    }
+    return back;
+}
+
+} // namespace
+
+void InitCardImages() {
+    CardImageState& s = State();
+    s.size = LargeCards;
+    s.format = RegularFormat;
+    s.backIndex = 1;
+    HoldFlickSound();
+    if (!s.outlinePen) s.outlinePen = CreatePen(PS_SOLID, 1, kOutlineColour);
+    LoadPieces(s.size);
+}
+
+void DoneCardImages() {
+    CardImageState& s = State();
+    if (s.outlinePen) DeleteObject(s.outlinePen);
+    s.outlinePen = HPEN();
+    s.pieces.Release();
+    ReleaseScratch(s);
+    ReleaseFlickSound();
+    DiscardBack(s);
+}
+
+void SetCardSize(TCardSize size) {
+    CardImageState& s = State();
+    s.pieces.Release();
+    ReleaseScratch(s);
+    DiscardBack(s);
+    LoadPieces(size);
+}
+
+void LoadPieces(TCardSize size) {
+    CardImageState& s = State();
+    s.size = size;
+    s.pieces.Load(size);
+    const TPiece& ace = s.pieces.IndexGlyph(ACE_PIP, false, false);
+    s.metrics = ComputeCardMetrics(size, ace.width, ace.height);
+    ReleaseScratch(s);
+    s.scratch = CreateCompatibleBitmap(HDC(), s.metrics.width, s.metrics.height);
+    s.scratchDC = CreateCompatibleDC(HDC());
+    s.pieceDC = CreateCompatibleDC(HDC());
+    SelectObject(s.scratchDC, s.scratch);
+}
+
+void DrawCardFace(HDC dc, TCard card, std::int16_t x, std::int16_t y) {
+    CardImageState& s = State();
+    if (card == NO_CARD || !s.scratchDC) return;
+    ComposeCardBody(s, dc, x, y);
+    DrawFacePieces(s.scratchDC, s.pieceDC, s.pieces, s.metrics, card);
+    BitBlt(dc, x, y, s.metrics.width, s.metrics.height, s.scratchDC, 0, 0, SRCCOPY);
+}
+
+void DrawCardBack(HDC dc, std::int16_t backIndex, std::int16_t x, std::int16_t y) {
+    CardImageState& s = State();
+    if (!s.scratchDC) return;
+    if (!s.generatedBack && !s.backFailed) {
+        s.generatedBack = GenerateBack(s.metrics);
+        s.backFailed = !s.generatedBack;
+    }
+    ComposeCardBody(s, dc, x, y);
+    HBITMAP back = s.generatedBack;
+    TPiece fallback;
+    if (!back) {
+        fallback = s.pieces.BackDesign(backIndex == 2 ? 2 : 1);
+        back = fallback.bitmap;
+    }
+    if (back) {
+        BITMAP info{};
+        GetObject(back, sizeof info, &info);
+        HGDIOBJ old = SelectObject(s.pieceDC, back);
+        BitBlt(s.scratchDC, s.metrics.width / 2 - info.bmWidth / 2,
+               s.metrics.height / 2 - info.bmHeight / 2, info.bmWidth, info.bmHeight, s.pieceDC,
+               0, 0, SRCCOPY);
+        SelectObject(s.pieceDC, old);
+    }
+    BitBlt(dc, x, y, s.metrics.width, s.metrics.height, s.scratchDC, 0, 0, SRCCOPY);
+}
+
+TCardSize CurrentCardSize() { return State().size; }
+TCardFormat CurrentCardFormat() { return State().format; }
+const TCardMetrics& CurrentCardMetrics() { return State().metrics; }
+std::int16_t CardWidth() { return State().metrics.width; }
+std::int16_t CardHeight() { return State().metrics.height; }
+std::int16_t CornerSize() { return State().metrics.cornerSize; }
+std::int16_t IndexOffsetX() { return State().metrics.indexOffsetX; }
+std::int16_t IndexOffsetY() { return State().metrics.indexOffsetY; }
+std::int16_t BackIndex() { return State().backIndex; }

@@ -1,0 +1,48 @@
+// The bitmap pieces a card face is composed from, loaded from the program's resources for one
+// card size.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "cards/card_value.h"
+#include "platform/types.h"
+#include "presentation/card_metrics.h"
+
+struct TPiece {
+    HBITMAP bitmap;
+    int width = 0, height = 0;
+    explicit operator bool() const { return static_cast<bool>(bitmap); }
+};
+
+class TPieceSet {
+public:
+    TPieceSet() = default;
+    TPieceSet(const TPieceSet&) = delete;
+    TPieceSet& operator=(const TPieceSet&) = delete;
+    ~TPieceSet() { Release(); }
+
+    // Loads every piece of the size's series; a piece missing from the resources stays empty
+    // and draws nothing.
+    void Load(TCardSize size);
+    void Release();
+
+    const TPiece& IndexGlyph(TPip pip, bool red, bool rotated) const;
+    const TPiece& PipSymbol(TSuit suit, bool rotated) const;
+    const TPiece& CornerSuit(TSuit suit, bool rotated) const;
+    const TPiece& CourtPicture(int rank, TSuit suit) const; // rank 0 Jack .. 2 King
+    const TPiece& AceOfSpades() const { return Get(base_); }
+    const TPiece& JokerPicture() const { return Get(base_ + 90); }
+    const TPiece& JokerMark(bool rotated) const { return Get(base_ + (rotated ? 159 : 59)); }
+    const TPiece& BackDesign(int index) const { return Get(base_ + (index == 2 ? 92 : 91)); }
+
+private:
+    const TPiece& Get(int id) const;
+    int PipSymbolId(int suit, bool rotated) const;
+    int CornerSuitId(int suit, bool rotated) const;
+    void LoadOne(int id);
+
+    TCardSize size_ = LargeCards;
+    int base_ = 8300;
+    std::map<int, TPiece> pieces_;
+};
