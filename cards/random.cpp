@@ -6,7 +6,9 @@ namespace {
 // state. Seeded like pcg32_srandom with a fixed stream.
 class Pcg32 {
 public:
-    void Seed(std::uint64_t seed, std::uint64_t stream) {
+    constexpr Pcg32(std::uint64_t seed, std::uint64_t stream) { Seed(seed, stream); }
+
+    constexpr void Seed(std::uint64_t seed, std::uint64_t stream) {
         state_ = 0;
         increment_ = (stream << 1u) | 1u;
         Next();
@@ -14,12 +16,12 @@ public:
         Next();
     }
 
-    std::uint32_t Next() {
+    constexpr std::uint32_t Next() {
         const std::uint64_t old = state_;
         state_ = old * 6364136223846793005ULL + increment_;
         const auto xorshifted = std::uint32_t(((old >> 18u) ^ old) >> 27u);
         const auto rotation = std::uint32_t(old >> 59u);
-        return (xorshifted >> rotation) | (xorshifted << ((-rotation) & 31u));
+        return (xorshifted >> rotation) | (xorshifted << ((0u - rotation) & 31u));
     }
 
 private:
@@ -29,20 +31,15 @@ private:
 
 constexpr std::uint64_t kStream = 54;
 
-Pcg32& Generator() {
-    static Pcg32 generator = [] {
-        Pcg32 g;
-        g.Seed(0, kStream);
-        return g;
-    }();
-    return generator;
-}
+// Seeded at compile time, so drawing before the module starts is still well defined and a
+// draw costs no initialisation check.
+constinit Pcg32 generator(0, kStream);
 
 } // namespace
 
-void SeedRandom(std::uint64_t seed) { Generator().Seed(seed, kStream); }
+void SeedRandom(std::uint64_t seed) { generator.Seed(seed, kStream); }
 
-std::uint32_t RandomWord() { return Generator().Next(); }
+std::uint32_t RandomWord() { return generator.Next(); }
 
 // Lemire's multiply-and-shift with rejection of the few low products that would bias the
 // result; the division runs only when a draw lands in the biased zone.

@@ -6,7 +6,8 @@
 
 // Restarts the sequence; tests seed explicitly.
 void SeedRandom(std::uint64_t seed);
-// Seeds from the millisecond tick count, so every run deals differently.
+// Seeds from the millisecond tick count, so every run deals differently. Called when the
+// card module starts and again when the application starts.
 void Randomize();
 // The next raw 32-bit output.
 std::uint32_t RandomWord();
