@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "platform/user.h"
-
 std::string IntToText(std::int16_t value) {
     char buffer[IntTextBufferSize];
     return IntToPChar(value, buffer);
@@ -69,32 +67,3 @@ void SelectionSort(std::span<std::uint8_t> items, ByteCompare compare) {
 std::int16_t RectangleWidth(const RECT& rect) { return std::int16_t(rect.right - rect.left); }
 
 std::int16_t RectangleHeight(const RECT& rect) { return std::int16_t(rect.bottom - rect.top); }
-
-namespace {
-
-// A window that cannot be asked measures as an empty rectangle at the origin.
-RECT OuterRect(HWND window) {
-    RECT rect{};
-    if (!GetWindowRect(window, &rect)) rect = RECT{};
-    return rect;
-}
-
-RECT ClientRect(HWND window) {
-    RECT rect{};
-    if (!GetClientRect(window, &rect)) rect = RECT{};
-    return rect;
-}
-
-} // namespace
-
-std::int16_t WindowLeft(HWND window) { return std::int16_t(OuterRect(window).left); }
-
-std::int16_t WindowTop(HWND window) { return std::int16_t(OuterRect(window).top); }
-
-std::int16_t WindowWidth(HWND window) { return RectangleWidth(OuterRect(window)); }
-
-std::int16_t WindowHeight(HWND window) { return RectangleHeight(OuterRect(window)); }
-
-std::int16_t ClientWidth(HWND window) { return RectangleWidth(ClientRect(window)); }
-
-std::int16_t ClientHeight(HWND window) { return RectangleHeight(ClientRect(window)); }
