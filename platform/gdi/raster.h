@@ -51,6 +51,9 @@ Ink BrushInk(DeviceContext& dc, const BrushObject& brush);
 Ink BrushCopyInk(DeviceContext& dc, const BrushObject& brush);
 Ink PenInk(DeviceContext& dc, const PenObject& pen);
 
+// A brush handle or a (COLOR_xxx + 1) value; null for neither.
+const BrushObject* ResolveBrush(HBRUSH brush);
+
 // Paints a surface rectangle, clipped.
 void FillArea(DeviceContext& dc, const IntRect& area, const Ink& ink);
 // Paints pixels [x0, x1) of surface row y, clipped.
