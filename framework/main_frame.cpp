@@ -1,0 +1,25 @@
+#include "framework/oapp.h"
+
+OMainFrame::OMainFrame(OApplication* app, const char* section) : App(app) {
+    Placement = std::make_unique<PopupWndPersistor>(this, section ? section : "", true, true,
+                                                    UnsetPlacement, UnsetPlacement);
+    Placement->LoadPosition(X, Y);
+    Placement->LoadSize(Width, Height);
+    if (app && app->ReadBool(Placement->Section.c_str(), "Maximized", false))
+        StartupShowState = SW_SHOWMAXIMIZED;
+}
+
+LRESULT OMainFrame::OnMove(std::int16_t, std::int16_t) {
+    if (!IsMaximized() && !IsMinimized()) Placement->StorePosition();
+    return 0;
+}
+
+LRESULT OMainFrame::OnSize(WPARAM sizeType, std::int16_t, std::int16_t) {
+    if (sizeType == SIZE_RESTORED) {
+        Placement->StoreSize();
+        Placement->StoreMaximized(false);
+    } else if (sizeType == SIZE_MAXIMIZED) {
+        Placement->StoreMaximized(true);
+    }
+    return 0;
+}
