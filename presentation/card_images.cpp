@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/cmndlgs.h"
 #include "platform/gdi.h"
 #include "platform/kernel.h"
 #include "platform/user.h"
@@ -96,6 +97,12 @@ HBITMAP GenerateBack(const TCardMetrics& m) {
     return back;
 }
 
+// The table-top dialog's sample shows the back the table deals with.
+void DrawBackCentred(HDC dc, std::int16_t centreX, std::int16_t centreY) {
+    DrawCardBack(dc, BackIndex(), static_cast<std::int16_t>(centreX - CardWidth() / 2),
+                 static_cast<std::int16_t>(centreY - CardHeight() / 2));
+}
+
 } // namespace
 
 void InitCardImages() {
@@ -106,10 +113,12 @@ void InitCardImages() {
     HoldFlickSound();
     if (!s.outlinePen) s.outlinePen = CreatePen(PS_SOLID, 1, kOutlineColour);
     LoadPieces(s.size);
+    DrawSampleCardBack = DrawBackCentred;
 }
 
 void DoneCardImages() {
     CardImageState& s = State();
+    DrawSampleCardBack = nullptr;
     if (s.outlinePen) DeleteObject(s.outlinePen);
     s.outlinePen = HPEN();
     s.pieces.Release();
