@@ -1,8 +1,215 @@
-// Placeholder until the SDL2 desktop driver lands: no desktop is available.
-#include "platform/drivers/driver.h"
+#include "platform/drivers/desktop/desktop_driver.h"
+
+#include "platform/user.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <thread>
 
 namespace platform {
 
-std::unique_ptr<Driver> MakeDesktopDriver() { return nullptr; }
+DesktopDriver::DesktopDriver() : startTime_(std::chrono::steady_clock::now()) {}
+
+DesktopDriver::~DesktopDriver() {
+    // The audio device and the windows go before SDL itself.
+    audio_.reset();
+    windows_.clear();
+    if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+}
+
+bool DesktopDriver::Start() {
+    if (videoUp_) return true;
+    // The window surface without a GL context shows the first frame within milliseconds;
+    // the accelerated path loads a software GL first.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Closing the last window is the program's decision (WM_CLOSE), not SDL's.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A card game has no business keeping the screen saver away.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The click that activates a window also reaches it, as players expect.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    videoUp_ = true;
+    return true;
+}
+
+SDL_Window* DesktopDriver::Find(NativeWindowId id) const {
+    auto found = windows_.find(id);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
+NativeWindowId DesktopDriver::CreateNativeWindow(const NativeWindowSpec& spec) {
+    if (!videoUp_) return 0;
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    switch (spec.kind) {
+    case NativeWindowKind::Frame: flags |= SDL_WINDOW_RESIZABLE; break;
+    case NativeWindowKind::Dialog: flags |= SDL_WINDOW_SKIP_TASKBAR; break;
+    case NativeWindowKind::Popup: flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR; break;
+    }
+    const int width = spec.width > 0 ? spec.width : 1;
+    const int height = spec.height > 0 ? spec.height : 1;
+    WindowPtr window(SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, width, height, flags));
+    if (!window) return 0;
+    if (spec.kind != NativeWindowKind::Frame) {
+        // Transient for the owner: the desktop keeps it above the owner and centres it there.
+        if (SDL_Window* owner = Find(spec.owner)) SDL_SetWindowModalFor(window.get(), owner);
+    }
+    const NativeWindowId id = SDL_GetWindowID(window.get());
+    if (id == 0) return 0;
+    windows_[id] = std::move(window);
+    return id;
+}
+
+void DesktopDriver::DestroyNativeWindow(NativeWindowId id) { windows_.erase(id); }
+
+void DesktopDriver::SetTitle(NativeWindowId id, const std::string& title) {
+    if (SDL_Window* window = Find(id)) SDL_SetWindowTitle(window, title.c_str());
+}
+
+void DesktopDriver::SetIcon(NativeWindowId id, const Surface& icon) {
+    SDL_Window* window = Find(id);
+    if (!window || icon.width <= 0 || icon.height <= 0) return;
+    // Our pixels carry no alpha unless the top byte says so; then it is the coverage.
+    std::vector<std::uint32_t> argb = icon.pixels;
+    bool hasAlpha = false;
+    for (std::uint32_t p : argb) hasAlpha = hasAlpha || (p >> 24) != 0;
+    if (!hasAlpha) {
+        for (std::uint32_t& p : argb) p |= 0xFF000000u;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        argb.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void DesktopDriver::SetMinimumSize(NativeWindowId id, int width, int height) {
+    if (SDL_Window* window = Find(id)) SDL_SetWindowMinimumSize(window, width, height);
+}
+
+void DesktopDriver::SetPosition(NativeWindowId id, int x, int y) {
+    if (SDL_Window* window = Find(id)) SDL_SetWindowPosition(window, x, y);
+}
+
+void DesktopDriver::SetSize(NativeWindowId id, int width, int height) {
+    if (SDL_Window* window = Find(id)) {
+        SDL_SetWindowSize(window, width > 0 ? width : 1, height > 0 ? height : 1);
+    }
+}
+
+void DesktopDriver::SetShowState(NativeWindowId id, ShowState state) {
+    SDL_Window* window = Find(id);
+    if (!window) return;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    switch (state) {
+    case ShowState::Hidden: SDL_HideWindow(window); break;
+    case ShowState::Normal:
+        SDL_ShowWindow(window);
+        if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) SDL_RestoreWindow(window);
+        break;
+    case ShowState::Minimized:
+        SDL_ShowWindow(window);
+        SDL_MinimizeWindow(window);
+        break;
+    case ShowState::Maximized:
+        // Asked before mapping, the desktop maps it maximised instead of resizing it later.
+        SDL_MaximizeWindow(window);
+        SDL_ShowWindow(window);
+        break;
+    }
+}
+
+FrameExtents DesktopDriver::GetFrameExtents(NativeWindowId id) {
+    FrameExtents extents;
+    SDL_Window* window = Find(id);
+    if (!window) return extents;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    // Fails where the desktop does not tell (no window manager): no decorations then.
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+        extents = FrameExtents{left, top, right, bottom};
+    }
+    return extents;
+}
+
+void DesktopDriver::Present(NativeWindowId id, const Surface& surface, const IntRect& dirty) {
+    SDL_Window* window = Find(id);
+    if (!window) return;
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    if (!target) return;
+    // The window may already have another size than our surface (a resize on its way).
+    IntRect area = Intersect(dirty, IntRect{0, 0, surface.width, surface.height});
+    area = Intersect(area, IntRect{0, 0, target->w, target->h});
+    if (area.Empty()) return;
+
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    const std::uint32_t* source = surface.Row(area.top) + area.left;
+    auto* destination = static_cast<std::uint8_t*>(target->pixels) +
+                        static_cast<std::size_t>(area.top) * target->pitch +
+                        static_cast<std::size_t>(area.left) * target->format->BytesPerPixel;
+    if (target->format->format == SDL_PIXELFORMAT_RGB888) {
+        // Our pixel layout already: straight row copies.
+        const std::size_t rowBytes = static_cast<std::size_t>(area.Width()) * 4;
+        for (int row = 0; row < area.Height(); ++row) {
+            std::memcpy(destination + static_cast<std::size_t>(row) * target->pitch,
+                        source + static_cast<std::size_t>(row) * surface.width, rowBytes);
+        }
+    } else {
+        SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_RGB888, source,
+                          surface.width * 4, target->format->format, destination, target->pitch);
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+
+    const SDL_Rect rect{area.left, area.top, area.Width(), area.Height()};
+    SDL_UpdateWindowSurfaceRects(window, &rect, 1);
+}
+
+void DesktopDriver::SetPointerGrab(NativeWindowId id, bool grab) {
+    if (!Find(id)) return;
+    SDL_CaptureMouse(grab ? SDL_TRUE : SDL_FALSE);
+}
+
+std::uint32_t DesktopDriver::Tick() {
+    const auto elapsed = std::chrono::steady_clock::now() - startTime_;
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+void DesktopDriver::SleepUntil(std::uint32_t tick) {
+    // Signed difference so the comparison survives the clock wrapping after 49 days.
+    for (;;) {
+        const auto left = static_cast<std::int32_t>(tick - Tick());
+        if (left <= 0) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(left));
+    }
+}
+
+void DesktopDriver::PlayPcm(const PcmSound& sound) {
+    if (!audio_) audio_ = std::make_unique<DesktopAudio>();
+    audio_->Play(sound);
+}
+
+void DesktopDriver::ScreenSize(int& width, int& height) {
+    SDL_DisplayMode mode{};
+    if (videoUp_ && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        width = mode.w;
+        height = mode.h;
+        return;
+    }
+    width = 1024;
+    height = 768;
+}
+
+int ShowCommandFromEnvironment() {
+    const char* asked = std::getenv("PELLIX_SHOW");
+    if (!asked) return SW_SHOWNORMAL;
+    if (!std::strcmp(asked, "maximized") || !std::strcmp(asked, "maximised")) return SW_SHOWMAXIMIZED;
+    if (!std::strcmp(asked, "minimized") || !std::strcmp(asked, "minimised")) return SW_SHOWMINIMIZED;
+    return SW_SHOWNORMAL;
+}
+
+int DesktopDriver::StartupShowCommand() { return ShowCommandFromEnvironment(); }
+
+std::unique_ptr<Driver> MakeDesktopDriver() { return std::make_unique<DesktopDriver>(); }
 
 } // namespace platform

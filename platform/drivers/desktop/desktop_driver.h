@@ -1,0 +1,62 @@
+// The desktop driver: every top-level window is an SDL window whose window surface shows our
+// pixels; SDL's input becomes driver events. Only this folder sees SDL's video and audio.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+#include "platform/drivers/desktop/desktop_audio.h"
+#include "platform/drivers/driver.h"
+
+namespace platform {
+
+class DesktopDriver final : public Driver {
+public:
+    DesktopDriver();
+    ~DesktopDriver() override;
+
+    bool Start() override;
+
+    NativeWindowId CreateNativeWindow(const NativeWindowSpec& spec) override;
+    void DestroyNativeWindow(NativeWindowId id) override;
+    void SetTitle(NativeWindowId id, const std::string& title) override;
+    void SetIcon(NativeWindowId id, const Surface& icon) override;
+    void SetMinimumSize(NativeWindowId id, int width, int height) override;
+    void SetPosition(NativeWindowId id, int x, int y) override;
+    void SetSize(NativeWindowId id, int width, int height) override;
+    void SetShowState(NativeWindowId id, ShowState state) override;
+    FrameExtents GetFrameExtents(NativeWindowId id) override;
+    void Present(NativeWindowId id, const Surface& surface, const IntRect& dirty) override;
+    void SetPointerGrab(NativeWindowId id, bool grab) override;
+
+    bool WaitEvents(std::vector<DriverEvent>& out, std::uint32_t untilTick) override;
+    std::uint32_t Tick() override;
+    void SleepUntil(std::uint32_t tick) override;
+    void PlayPcm(const PcmSound& sound) override;
+    void ScreenSize(int& width, int& height) override;
+    int StartupShowCommand() override;
+
+private:
+    struct WindowDeleter {
+        void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+    };
+    using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
+
+    SDL_Window* Find(NativeWindowId id) const;
+
+    std::chrono::steady_clock::time_point startTime_;
+    bool videoUp_ = false;
+    std::map<NativeWindowId, WindowPtr> windows_;
+    std::unique_ptr<DesktopAudio> audio_;
+};
+
+// Appends the driver events one SDL event stands for (none for events we do not use).
+void TranslateSdlEvent(const SDL_Event& event, std::vector<DriverEvent>& out);
+
+// The show command asked for through PELLIX_SHOW ("normal", "maximized", "minimized").
+int ShowCommandFromEnvironment();
+
+} // namespace platform

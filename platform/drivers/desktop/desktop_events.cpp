@@ -1,0 +1,144 @@
+// SDL's input and window events as driver events, and the wait for them.
+#include "platform/drivers/desktop/desktop_driver.h"
+#include "platform/drivers/desktop/sdl_keys.h"
+
+namespace platform {
+
+namespace {
+
+using Type = DriverEvent::Type;
+
+DriverEvent EventFor(Type type, Uint32 windowId, Uint16 modifiers) {
+    DriverEvent event;
+    event.type = type;
+    event.window = windowId;
+    event.shift = (modifiers & KMOD_SHIFT) != 0;
+    event.control = (modifiers & KMOD_CTRL) != 0;
+    event.alt = (modifiers & KMOD_ALT) != 0;
+    return event;
+}
+
+// Decodes UTF-8 text into code points; a damaged sequence ends the text.
+void AppendCharacters(const char* text, Uint32 windowId, std::vector<DriverEvent>& out) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    const Uint16 modifiers = static_cast<Uint16>(SDL_GetModState());
+    while (*p) {
+        std::uint32_t code = 0;
+        int extra = 0;
+        if (*p < 0x80) code = *p;
+        else if ((*p & 0xE0) == 0xC0) { code = *p & 0x1F; extra = 1; }
+        else if ((*p & 0xF0) == 0xE0) { code = *p & 0x0F; extra = 2; }
+        else if ((*p & 0xF8) == 0xF0) { code = *p & 0x07; extra = 3; }
+        else return;
+        ++p;
+        for (int i = 0; i < extra; ++i, ++p) {
+            if ((*p & 0xC0) != 0x80) return;
+            code = (code << 6) | (*p & 0x3F);
+        }
+        DriverEvent event = EventFor(Type::Char, windowId, modifiers);
+        event.character = code;
+        out.push_back(event);
+    }
+}
+
+void TranslateWindowEvent(const SDL_WindowEvent& e, std::vector<DriverEvent>& out) {
+    const Uint16 modifiers = static_cast<Uint16>(SDL_GetModState());
+    auto simple = [&](Type type) { out.push_back(EventFor(type, e.windowID, modifiers)); };
+    switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        DriverEvent event = EventFor(Type::Resized, e.windowID, modifiers);
+        event.width = e.data1;
+        event.height = e.data2;
+        out.push_back(event);
+        break;
+    }
+    case SDL_WINDOWEVENT_MOVED: {
+        DriverEvent event = EventFor(Type::Moved, e.windowID, modifiers);
+        event.x = e.data1;
+        event.y = e.data2;
+        out.push_back(event);
+        break;
+    }
+    case SDL_WINDOWEVENT_MINIMIZED: simple(Type::Minimized); break;
+    case SDL_WINDOWEVENT_MAXIMIZED: simple(Type::Maximized); break;
+    case SDL_WINDOWEVENT_RESTORED: simple(Type::Restored); break;
+    case SDL_WINDOWEVENT_CLOSE: simple(Type::CloseRequest); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: simple(Type::FocusLost); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: simple(Type::FocusGained); break;
+    case SDL_WINDOWEVENT_EXPOSED: simple(Type::Expose); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void TranslateSdlEvent(const SDL_Event& e, std::vector<DriverEvent>& out) {
+    switch (e.type) {
+    case SDL_MOUSEMOTION: {
+        DriverEvent event = EventFor(Type::MouseMove, e.motion.windowID,
+                                     static_cast<Uint16>(SDL_GetModState()));
+        event.x = e.motion.x;
+        event.y = e.motion.y;
+        out.push_back(event);
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        // SDL numbers the buttons as we do (1 left, 2 middle, 3 right); others are dropped.
+        if (e.button.button < SDL_BUTTON_LEFT || e.button.button > SDL_BUTTON_RIGHT) break;
+        DriverEvent event = EventFor(e.type == SDL_MOUSEBUTTONDOWN ? Type::ButtonDown
+                                                                   : Type::ButtonUp,
+                                     e.button.windowID, static_cast<Uint16>(SDL_GetModState()));
+        event.x = e.button.x;
+        event.y = e.button.y;
+        event.button = e.button.button;
+        out.push_back(event);
+        break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const std::uint32_t vk = VirtualKeyFromSdl(e.key.keysym.sym);
+        if (vk == 0) break;
+        const bool down = e.type == SDL_KEYDOWN;
+        DriverEvent event = EventFor(down ? Type::KeyDown : Type::KeyUp, e.key.windowID,
+                                     e.key.keysym.mod);
+        event.key = vk;
+        out.push_back(event);
+        if (const std::uint32_t character = ControlCharacterFromSdl(e.key.keysym.sym);
+            down && character) {
+            DriverEvent typed = EventFor(Type::Char, e.key.windowID, e.key.keysym.mod);
+            typed.character = character;
+            out.push_back(typed);
+        }
+        break;
+    }
+    case SDL_TEXTINPUT: AppendCharacters(e.text.text, e.text.windowID, out); break;
+    case SDL_WINDOWEVENT: TranslateWindowEvent(e.window, out); break;
+    case SDL_QUIT: out.push_back(EventFor(Type::Quit, 0, 0)); break;
+    default: break;
+    }
+}
+
+bool DesktopDriver::WaitEvents(std::vector<DriverEvent>& out, std::uint32_t untilTick) {
+    if (!videoUp_) return false;
+    const std::size_t before = out.size();
+    SDL_Event event;
+    for (;;) {
+        while (SDL_PollEvent(&event)) TranslateSdlEvent(event, out);
+        if (out.size() > before) return true;
+        int timeout = -1;
+        if (untilTick != UINT32_MAX) {
+            const auto left = static_cast<std::int32_t>(untilTick - Tick());
+            if (left <= 0) return true;
+            timeout = left;
+        }
+        // Blocks on the display connection: no polling loop while the player thinks.
+        if (SDL_WaitEventTimeout(&event, timeout)) {
+            TranslateSdlEvent(event, out);
+        } else if (timeout < 0) {
+            return false; // the event system itself failed
+        }
+    }
+}
+
+} // namespace platform
