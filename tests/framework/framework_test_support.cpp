@@ -1,0 +1,66 @@
+#include "framework_test_support.h"
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "platform/registry.h"
+#include "platform/services/resource_table.h"
+#include "platform/testing.h"
+#include "test_resources.h"
+
+void FrameworkTest::SetUp() {
+    std::random_device entropy;
+    configDirectory = std::filesystem::temp_directory_path() /
+                      ("pellix-framework-test-" + std::to_string(entropy()));
+    std::filesystem::create_directories(configDirectory);
+    setenv("XDG_CONFIG_HOME", configDirectory.c_str(), 1);
+    platform::testing::ResetHeadless();
+    platform::ClearRegisteredResources();
+    RegisterFrameworkTestResources();
+    InitWindowFramework();
+}
+
+void FrameworkTest::TearDown() {
+    std::error_code ignored;
+    std::filesystem::remove_all(configDirectory, ignored);
+}
+
+std::optional<std::int32_t> StoredInteger(const char* applicationName, const char* section,
+                                          const char* name) {
+    const std::string path =
+        std::string("Software\\Quorvel\\") + applicationName + "\\" + section;
+    HKEY key;
+    if (RegOpenKey(HKEY_CURRENT_USER, path.c_str(), &key) != ERROR_SUCCESS) return std::nullopt;
+    std::int32_t value = 0;
+    DWORD type = 0;
+    DWORD size = sizeof value;
+    const LSTATUS status =
+        RegQueryValueEx(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS || type != REG_DWORD) return std::nullopt;
+    return value;
+}
+
+LRESULT TestFrame::WndProc(UINT message, WPARAM first, LPARAM second) {
+    if (message == WM_DESTROY) ++destroyMessages;
+    return BaseFrame::WndProc(message, first, second);
+}
+
+void TestApp::InitMainWindow() {
+    auto frame = std::make_unique<TestFrame>(this, Name.c_str());
+    const auto orDefault = [](std::int32_t value, std::int32_t fallback) {
+        return value == UnsetPlacement ? fallback : value;
+    };
+    frame->Create("MainFrame", WS_OVERLAPPEDWINDOW, std::int16_t(orDefault(frame->X, 100)),
+                  std::int16_t(orDefault(frame->Y, 80)),
+                  std::int16_t(orDefault(frame->Width, 640)),
+                  std::int16_t(orDefault(frame->Height, 480)), HWND(), frame->MenuBar,
+                  ModuleInstance, nullptr);
+    MainWindow = std::move(frame);
+}
+
+void TestApp::NewGame() {
+    BaseApp::NewGame();
+    ++newGames;
+}

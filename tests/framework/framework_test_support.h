@@ -1,0 +1,46 @@
+// What every framework test starts from: a fresh headless platform, settings in a temporary
+// directory of their own, a few test resources, and the framework's start-up.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "framework/oapp.h"
+#include "framework/stdwin.h"
+
+class FrameworkTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::filesystem::path configDirectory;
+};
+
+// The stored 4-byte number of a value, read straight from the store; nothing when missing.
+std::optional<std::int32_t> StoredInteger(const char* applicationName, const char* section,
+                                          const char* name);
+
+// An application whose frame is a plain BaseFrame with a system window (640 x 480 client
+// area unless a placement is stored).
+inline constexpr const char* TestAppName = "Pellix Solitaire";
+
+class TestFrame : public BaseFrame {
+public:
+    using BaseFrame::BaseFrame;
+    LRESULT WndProc(UINT message, WPARAM first, LPARAM second) override;
+    int destroyMessages = 0;
+};
+
+class TestApp : public BaseApp {
+public:
+    TestApp() : BaseApp(TestAppName) {}
+    const char* Title() override { return TestAppName; }
+    void InitMainWindow() override;
+    void NewGame() override;
+    TestFrame& Frame() { return static_cast<TestFrame&>(*MainWindow); }
+    int newGames = 0;
+};

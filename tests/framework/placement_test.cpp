@@ -1,0 +1,132 @@
+// The main frame keeps its placement in the "Frame" section: what each move and size change
+// writes, and how the stored values come back at the next start.
+#include "framework_test_support.h"
+#include "platform/testing.h"
+
+namespace {
+
+using platform::testing::DesktopMaximize;
+using platform::testing::DesktopMinimize;
+using platform::testing::DesktopRestore;
+using platform::testing::RunUntilIdle;
+
+class PlacementTest : public FrameworkTest {
+protected:
+    std::optional<std::int32_t> Stored(const char* name) {
+        return StoredInteger(TestAppName, "Frame", name);
+    }
+    void ForgetPlacement() {
+        for (const char* name : {"X", "Y", "W", "H", "Maximized"}) {
+            HKEY key;
+            ASSERT_EQ(RegCreateKey(HKEY_CURRENT_USER, "Software\\Quorvel\\Pellix Solitaire\\Frame",
+                                   &key),
+                      ERROR_SUCCESS);
+            RegDeleteValue(key, name);
+            RegCloseKey(key);
+        }
+    }
+};
+
+TEST_F(PlacementTest, FirstStartReadsUnsetPlacementAndWritesNothingWhileCreating) {
+    const std::int32_t launcherState = StartupShowState;
+    auto app = MakeApplication<TestApp>();
+    TestFrame& frame = app->Frame();
+    EXPECT_EQ(frame.X, UnsetPlacement);
+    EXPECT_EQ(frame.Y, UnsetPlacement);
+    EXPECT_EQ(frame.Width, UnsetPlacement);
+    EXPECT_EQ(frame.Height, UnsetPlacement);
+    EXPECT_EQ(StartupShowState, launcherState);
+    EXPECT_TRUE(IsWindowVisible(frame.Handle));
+    // The creation's own move and size notifications reached no object.
+    for (const char* name : {"X", "Y", "W", "H"}) EXPECT_FALSE(Stored(name)) << name;
+}
+
+TEST_F(PlacementTest, MovingInNormalStateWritesTheOuterPosition) {
+    auto app = MakeApplication<TestApp>();
+    const HWND window = app->Frame().Handle;
+    RunUntilIdle();
+    SetWindowPos(window, HWND(), 130, 95, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    RunUntilIdle();
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(Stored("X"), outer.left);
+    EXPECT_EQ(Stored("Y"), outer.top);
+}
+
+TEST_F(PlacementTest, MaximisingWritesOnlyTheFlagAndMovesWhileMaximisedWriteNothing) {
+    auto app = MakeApplication<TestApp>();
+    const HWND window = app->Frame().Handle;
+    RunUntilIdle();
+    ForgetPlacement();
+
+    DesktopMaximize(window);
+    RunUntilIdle();
+    ASSERT_TRUE(IsZoomed(window));
+    EXPECT_EQ(Stored("Maximized"), 1);
+    for (const char* name : {"X", "Y", "W", "H"}) EXPECT_FALSE(Stored(name)) << name;
+
+    SendMessage(window, WM_MOVE, 0, MAKELPARAM(10, 10));
+    EXPECT_FALSE(Stored("X"));
+}
+
+TEST_F(PlacementTest, RestoringWritesSizePositionAndClearsTheFlag) {
+    auto app = MakeApplication<TestApp>();
+    const HWND window = app->Frame().Handle;
+    RunUntilIdle();
+    DesktopMaximize(window);
+    RunUntilIdle();
+    ForgetPlacement();
+
+    DesktopRestore(window);
+    RunUntilIdle();
+    ASSERT_FALSE(IsZoomed(window));
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(Stored("W"), outer.right - outer.left);
+    EXPECT_EQ(Stored("H"), outer.bottom - outer.top);
+    EXPECT_EQ(Stored("Maximized"), 0);
+    EXPECT_EQ(Stored("X"), outer.left);
+    EXPECT_EQ(Stored("Y"), outer.top);
+}
+
+TEST_F(PlacementTest, MinimisingWritesNothing) {
+    auto app = MakeApplication<TestApp>();
+    const HWND window = app->Frame().Handle;
+    RunUntilIdle();
+    ForgetPlacement();
+    DesktopMinimize(window);
+    RunUntilIdle();
+    ASSERT_TRUE(IsIconic(window));
+    SendMessage(window, WM_MOVE, 0, MAKELPARAM(3000, 3000));
+    for (const char* name : {"X", "Y", "W", "H", "Maximized"}) EXPECT_FALSE(Stored(name)) << name;
+}
+
+TEST_F(PlacementTest, StoredPlacementComesBackAtTheNextStart) {
+    {
+        // An application that is never started has the store but no window.
+        TestApp writer;
+        writer.WriteInteger("Frame", "X", 200);
+        writer.WriteInteger("Frame", "Y", 150);
+        writer.WriteInteger("Frame", "W", 500);
+        writer.WriteInteger("Frame", "H", 400);
+    }
+    auto app = MakeApplication<TestApp>();
+    EXPECT_EQ(app->Frame().X, 200);
+    EXPECT_EQ(app->Frame().Y, 150);
+    EXPECT_EQ(app->Frame().Width, 500);
+    EXPECT_EQ(app->Frame().Height, 400);
+    RECT outer{};
+    GetWindowRect(app->Frame().Handle, &outer);
+    EXPECT_EQ(outer.left, 200);
+    EXPECT_EQ(outer.right - outer.left, 500);
+}
+
+TEST_F(PlacementTest, AnyNonzeroStoredFlagStartsMaximised) {
+    TestApp().WriteInteger("Frame", "Maximized", 5);
+    StartupShowState = SW_SHOWNORMAL;
+    auto app = MakeApplication<TestApp>();
+    EXPECT_EQ(StartupShowState, SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(IsZoomed(app->Frame().Handle));
+}
+
+} // namespace

@@ -1,0 +1,8 @@
+// Small stand-ins for the program's resources: the menu strings and two dialog templates.
+#pragma once
+
+inline constexpr const char* TestDialogTemplate = "FRAMEWORK_TEST";
+// Controls of the test dialog besides OK (1) and Cancel (2).
+inline constexpr int TestDialogOtherButton = 105;
+
+void RegisterFrameworkTestResources();
