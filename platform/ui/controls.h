@@ -1,0 +1,52 @@
+// The platform's own control classes: "BUTTON", "STATIC" and "SCROLLBAR". Each is a window
+// class with its own window procedure, registered at first use by the dialog manager and
+// the message boxes; they tell their parent about clicks and scroll requests with WM_COMMAND,
+// WM_HSCROLL and WM_DRAWITEM as the platform does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/user.h"
+
+namespace platform::ui {
+
+inline constexpr const char* kButtonClass = "BUTTON";
+inline constexpr const char* kStaticClass = "STATIC";
+inline constexpr const char* kScrollBarClass = "SCROLLBAR";
+
+void EnsureControlClasses();
+
+LRESULT ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT StaticProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT ScrollBarProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Whether the window runs the given procedure (how a control's class is recognised).
+bool HasProcedure(HWND window, WNDPROC procedure);
+// The button kind (BS_xxx) of a "BUTTON" window, or -1 for anything else.
+int ButtonKind(HWND window);
+bool IsPushButton(HWND window); // a push or default push button
+
+// The window's font (WM_SETFONT), selected into a context for a scope; when the window has
+// none, a UI font is made for the scope.
+class ControlFont {
+public:
+    ControlFont(HWND window, HDC dc);
+    ControlFont(const ControlFont&) = delete;
+    ControlFont& operator=(const ControlFont&) = delete;
+    ~ControlFont();
+
+private:
+    HDC dc_;
+    HFONT owned_;
+    HGDIOBJ previous_;
+};
+// Remembers the font a control was given; the caller keeps it alive.
+void SetControlFont(HWND window, HFONT font);
+HFONT GetControlFont(HWND window);
+void ForgetControlFont(HWND window);
+
+std::string TextOf(HWND window);
+RECT ClientRectOf(HWND window);
+
+} // namespace platform::ui

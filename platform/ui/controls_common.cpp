@@ -1,0 +1,88 @@
+#include <unordered_map>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/ui_draw.h"
+
+namespace platform::ui {
+namespace {
+
+std::unordered_map<std::uint32_t, HFONT>& Fonts() {
+    static std::unordered_map<std::uint32_t, HFONT> fonts;
+    return fonts;
+}
+
+void EnsureClass(const char* name, WNDPROC procedure, HBRUSH background) {
+    WNDCLASS existing;
+    if (GetClassInfo(HINSTANCE(), name, &existing) && existing.lpfnWndProc == procedure) return;
+    WNDCLASS wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = procedure;
+    wc.hbrBackground = background;
+    wc.lpszClassName = name;
+    RegisterClass(&wc);
+}
+
+} // namespace
+
+void EnsureControlClasses() {
+    // Controls paint their whole area themselves, so no class brush erases under them
+    // (a group box must not wipe the controls it frames).
+    EnsureClass(kButtonClass, ButtonProcedure, HBRUSH());
+    EnsureClass(kStaticClass, StaticProcedure, HBRUSH());
+    EnsureClass(kScrollBarClass, ScrollBarProcedure, HBRUSH());
+}
+
+bool HasProcedure(HWND window, WNDPROC procedure) {
+    return IsWindow(window) &&
+           GetWindowLongPtr(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(procedure);
+}
+
+int ButtonKind(HWND window) {
+    if (!HasProcedure(window, ButtonProcedure)) return -1;
+    return static_cast<int>(static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & BS_TYPEMASK);
+}
+
+bool IsPushButton(HWND window) {
+    const int kind = ButtonKind(window);
+    return kind == static_cast<int>(BS_PUSHBUTTON) || kind == static_cast<int>(BS_DEFPUSHBUTTON);
+}
+
+ControlFont::ControlFont(HWND window, HDC dc) : dc_(dc) {
+    HFONT font = GetControlFont(window);
+    if (!font) {
+        owned_ = CreateUiFont();
+        font = owned_;
+    }
+    previous_ = SelectObject(dc, font);
+}
+
+ControlFont::~ControlFont() {
+    if (previous_) SelectObject(dc_, previous_);
+    if (owned_) DeleteObject(owned_);
+}
+
+void SetControlFont(HWND window, HFONT font) { Fonts()[window.value] = font; }
+
+HFONT GetControlFont(HWND window) {
+    auto it = Fonts().find(window.value);
+    return it == Fonts().end() ? HFONT() : it->second;
+}
+
+void ForgetControlFont(HWND window) { Fonts().erase(window.value); }
+
+std::string TextOf(HWND window) {
+    const int length = GetWindowTextLength(window);
+    if (length <= 0) return {};
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    const int copied = GetWindowText(window, text.data(), length + 1);
+    text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
+    return text;
+}
+
+RECT ClientRectOf(HWND window) {
+    RECT rect{};
+    GetClientRect(window, &rect);
+    return rect;
+}
+
+} // namespace platform::ui
