@@ -1,0 +1,131 @@
+#include "table/table_view.h"
+
+#include "framework/utilities.h"
+#include "table/card_drag.h"
+#include "table/current_view.h"
+#include "table/hotspot.h"
+#include "table/table_colour.h"
+
+namespace {
+// The space kept free along the view's edges.
+constexpr std::int16_t TableMargin = 4;
+// Brush patterns repeat every 8 pixels.
+constexpr int BrushPatternSize = 8;
+} // namespace
+
+// ---- TTabletopWindow ----
+
+LRESULT TTabletopWindow::OnEraseBackground(HDC dc) {
+    EnsureTableBrush();
+    PaintBackground(dc, 0, 0);
+    return 1;
+}
+
+void TTabletopWindow::PaintBackground(HDC dc, std::int16_t x, std::int16_t y) {
+    const HBRUSH brush = EnsureTableBrush();
+    UnrealizeObject(brush);
+    // C++ remainders take the sign of the dividend, as the alignment wants.
+    SetBrushOrgEx(dc, x % BrushPatternSize, y % BrushPatternSize, nullptr);
+    RECT client;
+    GetClientRect(Handle, &client);
+    FillRect(dc, &client, brush);
+}
+
+// ---- TTableViewInterface: nothing until a view gives these a meaning ----
+
+std::int16_t TTableViewInterface::BottomEdge() { return 0; }
+std::int16_t TTableViewInterface::Margin() { return 0; }
+std::int16_t TTableViewInterface::TopEdge() { return 0; }
+void TTableViewInterface::PaintArea(HDC, const RECT&) {}
+void TTableViewInterface::RefreshArea(const RECT&) {}
+
+// ---- TTableView ----
+
+TTableView::TTableView() = default;
+
+// The member list destroys what is still registered, last to first.
+TTableView::~TTableView() = default;
+
+Hotspot* TTableView::HotspotAt(std::int16_t x, std::int16_t y) {
+    return Hotspots.LastThat([x, y](Hotspot& h) { return h.HitTest(x, y); });
+}
+
+LRESULT TTableView::OnLButtonDown(WPARAM, std::int16_t x, std::int16_t y) {
+    Hotspot* h = HotspotAt(x, y);
+    if (h && h->IsEnabled()) h->OnLButtonDown(std::int16_t(x - h->Left()), std::int16_t(y - h->Top()));
+    return 0;
+}
+
+LRESULT TTableView::OnLButtonUp(WPARAM, std::int16_t x, std::int16_t y) {
+    // Releases reach a pile whether or not it is enabled: it may be finishing a drag.
+    if (Hotspot* h = HotspotAt(x, y)) {
+        h->OnLButtonUp(std::int16_t(x - h->Left()), std::int16_t(y - h->Top()));
+    } else {
+        DropOnBareTable(x, y);
+    }
+    return 0;
+}
+
+LRESULT TTableView::OnRButtonDown(WPARAM, std::int16_t x, std::int16_t y) {
+    Hotspot* h = HotspotAt(x, y);
+    if (h && h->IsEnabled()) h->OnRButtonDown(std::int16_t(x - h->Left()), std::int16_t(y - h->Top()));
+    return 0;
+}
+
+LRESULT TTableView::OnSize(WPARAM, std::int16_t width, std::int16_t height) {
+    Hotspots.ForEach([width, height](Hotspot& h) { h.OnViewResize(width, height); });
+    return 0;
+}
+
+std::int16_t TTableView::BottomEdge() { return std::int16_t(ClientHeight(Handle) - Margin()); }
+std::int16_t TTableView::Margin() { return TableMargin; }
+std::int16_t TTableView::TopEdge() { return Margin(); }
+
+void TTableView::PaintArea(HDC dc, const RECT& r) {
+    PaintBackground(dc, std::int16_t(-r.left), std::int16_t(-r.top));
+    Hotspots.ForEach([dc, &r](Hotspot& h) {
+        if (h.Overlaps(r)) h.Draw(dc, std::int16_t(h.X - r.left), std::int16_t(h.Y - r.top));
+    });
+}
+
+void TTableView::PaintOffScreen(HDC dc, const RECT& r) {
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    if (width <= 0 || height <= 0) return;
+    const HDC memory = CreateCompatibleDC(dc);
+    const HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    PaintArea(memory, r);
+    BitBlt(dc, r.left, r.top, width, height, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+}
+
+void TTableView::RefreshArea(const RECT& r) {
+    if (!Handle) return;
+    const HDC dc = GetDC(Handle);
+    PaintOffScreen(dc, r);
+    ReleaseDC(Handle, dc);
+}
+
+// ---- TPellixView ----
+
+TPellixView::TPellixView(OWindow*, COLORREF colour) { TableColor = colour; }
+
+LRESULT TPellixView::OnMouseMove(WPARAM, std::int16_t x, std::int16_t y) {
+    TrackDrag(x, y);
+    return 0;
+}
+
+void TPellixView::Paint(HDC dc, PAINTSTRUCT& paint) { PaintOffScreen(dc, paint.rcPaint); }
+
+// ---- Plain functions ----
+
+TCollectionOfHotspots* HotspotsOf(ITableView* view) {
+    auto* tableView = dynamic_cast<TTableView*>(view);
+    return tableView ? &tableView->Hotspots : nullptr;
+}
+
+std::int16_t ViewMaxX() { return std::int16_t(ClientWidth(ViewWindowHandle()) - 1); }
+std::int16_t ViewMaxY() { return std::int16_t(ClientHeight(ViewWindowHandle()) - 1); }

@@ -1,0 +1,80 @@
+// The table view: the child window that shows the table top with the piles on it, keeps the
+// hotspot list, paints through an off-screen bitmap and routes the mouse to the hotspots.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/ownd.h"
+#include "table/hotspot_collection.h"
+#include "table/table_fwd.h"
+
+// The view window's name and child id inside the frame.
+inline constexpr const char* TableViewWindowName = "Tabletop";
+inline constexpr int TableViewChildId = 191;
+
+// Paints the table-top background with the table brush.
+class TTabletopWindow : public OWindow {
+public:
+    // The view paints its own background; answers 1 so the system does not.
+    LRESULT OnEraseBackground(HDC dc) override;
+
+    // The view operations, behind the window operations.
+    // Fills the whole client rectangle in dc with the table brush, its pattern aligned to
+    // (x, y) so a partial repaint meets the rest of the table seamlessly.
+    virtual void PaintBackground(HDC dc, std::int16_t x, std::int16_t y);
+};
+
+// What hotspots ask of their view. The operations do nothing here; TTableView gives them
+// their behaviour.
+class TTableViewInterface : public TTabletopWindow {
+public:
+    virtual std::int16_t BottomEdge();
+    virtual std::int16_t Margin();
+    virtual std::int16_t TopEdge();
+    // Paints the table region r into dc, whose origin stands for r's top-left corner.
+    virtual void PaintArea(HDC dc, const RECT& r);
+    // Repaints r on the window at once.
+    virtual void RefreshArea(const RECT& r);
+};
+
+class TTableView : public TTableViewInterface {
+public:
+    TTableView();
+    // Destroys every hotspot still registered, last to first.
+    ~TTableView() override;
+
+    LRESULT OnLButtonDown(WPARAM keys, std::int16_t x, std::int16_t y) override;
+    LRESULT OnLButtonUp(WPARAM keys, std::int16_t x, std::int16_t y) override;
+    LRESULT OnRButtonDown(WPARAM keys, std::int16_t x, std::int16_t y) override;
+    LRESULT OnSize(WPARAM sizeType, std::int16_t width, std::int16_t height) override;
+
+    std::int16_t BottomEdge() override;
+    std::int16_t Margin() override;
+    std::int16_t TopEdge() override;
+    void PaintArea(HDC dc, const RECT& r) override;
+    void RefreshArea(const RECT& r) override;
+
+    // The last-registered hotspot whose rectangle holds the point, or nullptr.
+    Hotspot* HotspotAt(std::int16_t x, std::int16_t y);
+    // Paints r through an off-screen bitmap into dc at r's place.
+    void PaintOffScreen(HDC dc, const RECT& r);
+
+    TCollectionOfHotspots Hotspots;
+};
+
+// Flicker-free painting and the pointer-move half of dragging.
+class TPellixView : public TTableView {
+public:
+    // Sets TableColor. The owner is not used.
+    TPellixView(OWindow* owner, COLORREF colour);
+
+    LRESULT OnMouseMove(WPARAM keys, std::int16_t x, std::int16_t y) override;
+    void Paint(HDC dc, PAINTSTRUCT& paint) override;
+};
+
+// The hotspot list of a hotspot's view; nullptr for a view that keeps none.
+TCollectionOfHotspots* HotspotsOf(ITableView* view);
+
+// The current table view's client width and height, minus 1.
+std::int16_t ViewMaxX();
+std::int16_t ViewMaxY();
