@@ -1,0 +1,151 @@
+#include "platform/services/registry_file.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::registry {
+namespace {
+
+constexpr const char* kFolderName = "quorvel";
+constexpr const char* kFileName = "user.reg";
+
+// Closes the descriptor (and so drops its lock) on every path out.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    int release() {
+        int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+std::string Join(const std::string& folder, const char* name) { return folder + "/" + name; }
+
+// mkdir -p, with the private mode the base directory rules ask for.
+bool MakeFolders(const std::string& path) {
+    for (std::size_t cut = path.find('/', 1);; cut = path.find('/', cut + 1)) {
+        std::string part = path.substr(0, cut);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (cut == std::string::npos) break;
+    }
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes a temporary file in the same folder, flushes it to disk and renames it over the
+// target, so a reader or a crash sees either the old file or the new one, never a part.
+bool ReplaceFileAtomically(const std::string& folder, const std::string& target,
+                           const std::string& text) {
+    std::string temp = target + ".XXXXXX";
+    FileDescriptor fd(mkstemp(temp.data()));
+    if (fd.get() < 0) return false;
+    struct stat old {};
+    if (stat(target.c_str(), &old) == 0) fchmod(fd.get(), old.st_mode & 07777);
+    bool ok = WriteAll(fd.get(), text) && fsync(fd.get()) == 0;
+    ok = close(fd.release()) == 0 && ok;
+    if (!ok || rename(temp.c_str(), target.c_str()) != 0) {
+        unlink(temp.c_str());
+        return false;
+    }
+    // The rename itself survives a crash only once the folder is flushed too.
+    FileDescriptor dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) fsync(dir.get());
+    return true;
+}
+
+StoreContents ReadStoreAt(const std::string& path) {
+    StoreContents contents;
+    if (path.empty()) return contents;
+    FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        contents.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
+        return contents;
+    }
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            contents.status = ReadStatus::Unreadable; // e.g. the path is a folder
+            contents.originalText.clear();
+            return contents;
+        }
+        if (n == 0) break;
+        contents.originalText.append(buffer, static_cast<std::size_t>(n));
+    }
+    contents.status = ReadStatus::Read;
+    contents.parsed = ParseRegistryText(contents.originalText);
+    return contents;
+}
+
+} // namespace
+
+std::string StoreFolder() {
+    // The base directory rules say a relative XDG_CONFIG_HOME is to be ignored.
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') return Join(config, kFolderName);
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.config/" + kFolderName;
+    return {};
+}
+
+std::string StoreFilePath() {
+    std::string folder = StoreFolder();
+    return folder.empty() ? folder : Join(folder, kFileName);
+}
+
+StoreContents ReadStore() { return ReadStoreAt(StoreFilePath()); }
+
+bool ModifyStore(const std::function<bool(Document&)>& change) {
+    std::string folder = StoreFolder();
+    if (folder.empty() || !MakeFolders(folder)) return false;
+    std::string path = Join(folder, kFileName);
+
+    // A lock file of its own: the store file is replaced on every write, so a lock on it would
+    // be a lock on an inode the next writer no longer opens.
+    std::string lockPath = path + ".lock";
+    FileDescriptor lock(open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (lock.get() < 0) return false;
+    int locked;
+    do {
+        locked = flock(lock.get(), LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) return false;
+
+    StoreContents contents = ReadStoreAt(path);
+    if (contents.status == ReadStatus::Unreadable) return false;
+    if (!change(contents.parsed.document)) return true;
+    if (contents.parsed.droppedLines > 0 &&
+        !ReplaceFileAtomically(folder, path + ".bad", contents.originalText)) {
+        return false;
+    }
+    return ReplaceFileAtomically(folder, path, FormatRegistryText(contents.parsed.document));
+}
+
+} // namespace platform::registry
