@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "expected_pieces.h"
+#include "tools/cardart/generate_art.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> ReadAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t U16(const std::vector<std::uint8_t>& d, std::size_t at) {
+    return d[at] | (d[at + 1] << 8);
+}
+std::uint32_t U32(const std::vector<std::uint8_t>& d, std::size_t at) {
+    return U16(d, at) | (U16(d, at + 2) << 16);
+}
+std::uint32_t Big32(const std::vector<std::uint8_t>& d, std::size_t at) {
+    return (d[at] << 24) | (d[at + 1] << 16) | (d[at + 2] << 8) | d[at + 3];
+}
+
+struct BmpHeader {
+    int width = 0, height = 0, bits = 0;
+    std::uint32_t compression = 99, pixelOffset = 0;
+};
+
+BmpHeader ReadBmpHeader(const std::vector<std::uint8_t>& d) {
+    BmpHeader h;
+    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return h;
+    h.pixelOffset = U32(d, 10);
+    h.width = static_cast<int>(U32(d, 18));
+    h.height = static_cast<int>(U32(d, 22));
+    h.bits = static_cast<int>(U16(d, 28));
+    h.compression = U32(d, 30);
+    return h;
+}
+
+// Reads the pixel at (x, y), counted from the top, of a bottom-up 24-bit bitmap.
+std::uint32_t Pixel24(const std::vector<std::uint8_t>& d, const BmpHeader& h, int x, int y) {
+    const std::size_t stride = (static_cast<std::size_t>(h.width) * 3 + 3) & ~std::size_t{3};
+    const std::size_t at = h.pixelOffset + (h.height - 1 - y) * stride + 3 * x;
+    return (d[at + 2] << 16) | (d[at + 1] << 8) | d[at];
+}
+
+class WrittenArt : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = fs::temp_directory_path() / ("pellix_art_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        ASSERT_EQ(cardart::WriteArtwork(dir_.string()), "");
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir_); }
+    static fs::path dir_;
+};
+
+fs::path WrittenArt::dir_;
+
+TEST_F(WrittenArt, EveryPieceIsAn24BitBitmapOfItsSize) {
+    for (const auto& [id, want] : ExpectedPieces()) {
+        const auto data = ReadAll(dir_ / ("bitmap_" + std::to_string(id) + ".bmp"));
+        const BmpHeader h = ReadBmpHeader(data);
+        EXPECT_EQ(h.bits, 24) << id;
+        EXPECT_EQ(h.compression, 0u) << id;
+        EXPECT_GE(h.width, want.minW) << id;
+        EXPECT_LE(h.width, want.maxW) << id;
+        if (want.h > 0) {
+            EXPECT_EQ(h.height, want.h) << id;
+        }
+        const std::size_t stride = (static_cast<std::size_t>(h.width) * 3 + 3) & ~std::size_t{3};
+        EXPECT_EQ(data.size(), h.pixelOffset + stride * h.height) << id;
+    }
+}
+
+TEST_F(WrittenArt, BackPatternIsARedAndWhiteCheckerboardRedFirst) {
+    const auto data = ReadAll(dir_ / "BACK_PATTERN.bmp");
+    const BmpHeader h = ReadBmpHeader(data);
+    ASSERT_EQ(h.width, 8);
+    ASSERT_EQ(h.height, 8);
+    ASSERT_EQ(h.bits, 24);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            EXPECT_EQ(Pixel24(data, h, x, y), (x + y) % 2 == 0 ? 0xFF0000u : 0xFFFFFFu)
+                << x << "," << y;
+        }
+    }
+}
+
+TEST_F(WrittenArt, IconsHaveAlphaAndTheirSizes) {
+    struct Case {
+        const char* name;
+        int size;
+    };
+    for (const Case& c : {Case{"icon_101.bmp", 32}, Case{"icon_101_16.bmp", 16}}) {
+        const auto data = ReadAll(dir_ / c.name);
+        const BmpHeader h = ReadBmpHeader(data);
+        EXPECT_EQ(h.width, c.size) << c.name;
+        EXPECT_EQ(h.height, c.size) << c.name;
+        EXPECT_EQ(h.bits, 32) << c.name;
+        // The corners around the card are see-through, the middle is solid.
+        EXPECT_EQ(data[h.pixelOffset + 3], 0) << c.name;
+        const std::size_t middle = h.pixelOffset + 4 * (c.size * (c.size / 2) + c.size / 2);
+        EXPECT_EQ(data[middle + 3], 255) << c.name;
+    }
+    for (int size : {16, 32, 48, 256}) {
+        const auto png = ReadAll(dir_ / "icons" / ("pellix_" + std::to_string(size) + ".png"));
+        ASSERT_GT(png.size(), 33u) << size;
+        EXPECT_EQ(png[1], 'P');
+        EXPECT_EQ(Big32(png, 16), static_cast<std::uint32_t>(size));
+        EXPECT_EQ(Big32(png, 20), static_cast<std::uint32_t>(size));
+    }
+}
+
+TEST_F(WrittenArt, ContactSheetIsWritten) {
+    EXPECT_GT(fs::file_size(dir_ / "contact_sheet.png"), 1000u);
+}
+
+} // namespace
