@@ -66,14 +66,6 @@ HICON LoadTemplateIcon(HINSTANCE instance, const std::string& text) {
     return LoadIcon(instance, ResName(name.c_str()));
 }
 
-HWND TopLevelOwner(HWND owner) {
-    for (int depth = 0; owner && depth < 64; ++depth) {
-        if (!(GetWindowLong(owner, GWL_STYLE) & WS_CHILD)) return owner;
-        owner = GetParent(owner);
-    }
-    return owner;
-}
-
 bool CreateControls(HWND dialog, HINSTANCE instance, const DialogTemplate& t,
                     const DialogUnits& units, HFONT font) {
     for (const ControlTemplate& c : t.controls) {
@@ -105,6 +97,14 @@ bool CreateControls(HWND dialog, HINSTANCE instance, const DialogTemplate& t,
 }
 
 } // namespace
+
+HWND TopLevelOwner(HWND owner) {
+    for (int depth = 0; owner && depth < 64; ++depth) {
+        if (!(GetWindowLong(owner, GWL_STYLE) & WS_CHILD)) return owner;
+        owner = GetParent(owner);
+    }
+    return owner;
+}
 
 DialogUnits MeasureDialogUnits(HFONT font) {
     DialogUnits units;

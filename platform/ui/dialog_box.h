@@ -17,6 +17,9 @@ struct DialogUnits {
 };
 DialogUnits MeasureDialogUnits(HFONT font);
 
+// Dialogs belong to the top-level window of the owner they are given.
+HWND TopLevelOwner(HWND owner);
+
 // Screen position of a window of `size` placed at `offset` from the owner's client area (or
 // the screen's top-left without an owner), or centred on the owner (or the screen); kept on
 // the screen.
