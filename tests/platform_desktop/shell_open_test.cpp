@@ -1,0 +1,141 @@
+// The shell opener: only web addresses reach the desktop's opener, as one argument to the
+// program itself (no shell between), and the finished opener is reaped.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "environment_override.h"
+#include "platform/shell.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fake xdg-open that appends one record per run: the argument count, each argument, the
+// name of the process that started it and its own process number.
+class FakeOpener : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("pellix-shell-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        fs::create_directories(folder_ / "bin");
+        log_ = folder_ / "runs.log";
+        const fs::path script = folder_ / "bin" / "xdg-open";
+        std::ofstream(script) << "#!/bin/sh\n"
+                              << "{ echo \"count=$#\"; for a in \"$@\"; do echo \"arg=$a\"; done;"
+                              << " echo \"parent=$(cat /proc/$PPID/comm)\"; echo \"pid=$$\"; }"
+                              << " >> '" << log_.string() << "'\n";
+        fs::permissions(script, fs::perms::owner_all);
+        env_.Set("PATH", (folder_ / "bin").string() + ":/usr/bin:/bin");
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string WaitForLog() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::ifstream in(log_);
+            std::stringstream text;
+            text << in.rdbuf();
+            if (text.str().find("pid=") != std::string::npos) return text.str();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return {};
+    }
+
+    static bool IsGoneOrReaped(const std::string& pid) {
+        std::ifstream stat("/proc/" + pid + "/stat");
+        if (!stat) return true;
+        std::string line;
+        std::getline(stat, line);
+        const auto close = line.rfind(')');
+        return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+    }
+
+    fs::path folder_, log_;
+    EnvironmentOverride env_;
+};
+
+TEST_F(FakeOpener, RefusesEverythingButPlainWebAddressesAndRunsNothingForThem) {
+    struct Case {
+        const char* verb;
+        const char* file;
+    };
+    const Case refused[] = {
+        {"open", "file:///etc/passwd"},
+        {"open", "javascript:alert(1)"},
+        {"open", "ftp://example.org/"},
+        {"open", "http://"},
+        {"open", "https:///etc/passwd"},
+        {"open", "http://exa mple.org/"},
+        {"open", "http://example.org/\"quoted\""},
+        {"open", "http://example.org/`id`"},
+        {"open", "http://example.org/$(id)"},
+        {"open", "http://example.org/'x'"},
+        {"open", "http://example.org/a\\b"},
+        {"open", "http://example.org/<tag>"},
+        {"open", "http://example.org/\nsecond"},
+        {"open", "http://example.org/\xC3\xA9"},
+        {"open", " http://example.org/"},
+        {"open", "--help http://example.org/"},
+        {"open", ""},
+        {"open", nullptr},
+        {"print", "http://example.org/"},
+        {"edit", "https://example.org/"},
+    };
+    for (const Case& c : refused) {
+        EXPECT_LE(ShellExecute(HWND(), c.verb, c.file, nullptr, nullptr, 1), 32)
+            << (c.verb ? c.verb : "null") << " " << (c.file ? c.file : "null");
+    }
+    // One address that is opened, so we know when anything started would have shown up.
+    const char* address = "https://example.org/a?b=1&c=2;d#top";
+    EXPECT_GT(ShellExecute(HWND(), "open", address, nullptr, nullptr, 1), 32);
+    const std::string log = WaitForLog();
+    ASSERT_FALSE(log.empty()) << "the opener never ran";
+    // Had a shell read the address, '&' and ';' would have split it.
+    const std::string expected = std::string("count=1\narg=") + address + "\n";
+    EXPECT_EQ(log.substr(0, expected.size()), expected);
+    const auto parent = log.substr(log.find("parent=") + 7, log.find('\n', log.find("parent=")) -
+                                                                  log.find("parent=") - 7);
+    EXPECT_NE(parent, "sh");
+    EXPECT_NE(parent, "dash");
+    EXPECT_NE(parent, "bash");
+    const std::string pid = log.substr(log.find("pid=") + 4, log.find('\n', log.find("pid=")) -
+                                                                 log.find("pid=") - 4);
+
+    // The finished opener is reaped: no zombie stays behind.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!IsGoneOrReaped(pid) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(IsGoneOrReaped(pid)) << "opener " << pid << " left as a zombie";
+    // Exactly one run: none of the refused addresses started anything.
+    std::ifstream in(log_);
+    std::stringstream all;
+    all << in.rdbuf();
+    EXPECT_EQ(all.str().find("count=", 1), std::string::npos) << all.str();
+}
+
+TEST_F(FakeOpener, AcceptsHttpAndTheDefaultVerb) {
+    EXPECT_GT(ShellExecute(HWND(), nullptr, "HTTP://Example.org/", nullptr, nullptr, 1), 32);
+    EXPECT_NE(WaitForLog().find("arg=HTTP://Example.org/\n"), std::string::npos);
+}
+
+TEST(ShellOpen, MissingOpenerIsAFailureAnswer) {
+    const fs::path empty = fs::temp_directory_path() / "pellix-shell-no-opener";
+    fs::create_directories(empty);
+    EnvironmentOverride env;
+    env.Set("PATH", empty.string());
+    EXPECT_LE(ShellExecute(HWND(), "open", "https://example.org/", nullptr, nullptr, 1), 32);
+    env.Clear("PATH");
+    EXPECT_LE(ShellExecute(HWND(), "open", "https://example.org/", nullptr, nullptr, 1), 32);
+    fs::remove_all(empty);
+}
+
+} // namespace
