@@ -19,7 +19,7 @@ void OApplication::InitInstance() {
 
 void OApplication::InitMainWindow() { MainWindow.reset(); }
 
-void OApplication::Start() {
+void OApplication::Launch() {
     if (started) return;
     started = true;
     InitInstance();

@@ -2,7 +2,7 @@
 //
 // Start-up: a C++ constructor cannot reach an override, yet the application's start-up must
 // reach the most-derived InitMainWindow. So construction only sets the fields (each class
-// sets its own before its subclass's constructor runs), and the named start-up step Start,
+// sets its own before its subclass's constructor runs), and the named start-up step Launch,
 // run right after construction, does the rest: InitInstance, which builds and shows the main
 // window through the most-derived InitMainWindow. A subclass that has start-up work needing
 // the main window overrides InitInstance and calls the inherited one first. MakeApplication
@@ -37,7 +37,7 @@ public:
 
     // The named start-up step (see the top of this file). Runs InitInstance once; a second
     // call does nothing.
-    void Start();
+    void Launch();
     // The message loop; returns when the quit message arrives.
     void Run();
 
@@ -68,7 +68,7 @@ extern OApplication* Application;
 // Constructs the application and runs its start-up step at once.
 template <class App, class... Args> std::unique_ptr<App> MakeApplication(Args&&... args) {
     auto app = std::make_unique<App>(std::forward<Args>(args)...);
-    app->Start();
+    app->Launch();
     return app;
 }
 
