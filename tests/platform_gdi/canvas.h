@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/gdi.h"
-#include "platform/gdi/window_dc.h"
 
 class Canvas {
 public:
