@@ -2,6 +2,7 @@
 #include <unordered_set>
 
 #include "platform/ui/menu_store.h"
+#include "platform/ui/menu_tracking.h"
 #include "platform/user.h"
 
 namespace platform::ui {
@@ -54,15 +55,22 @@ bool RemoveItem(HMENU menu, UINT position, UINT flags, bool destroyPopup) {
 
 using namespace platform::ui;
 
-HMENU CreateMenu() { return AddMenu(std::make_unique<Menu>()); }
+// The window manager learns about menus through its non-client hooks, installed with the
+// first menu made.
+HMENU CreateMenu() {
+    InstallMenuHooks();
+    return AddMenu(std::make_unique<Menu>());
+}
 
 HMENU CreatePopupMenu() {
+    InstallMenuHooks();
     auto menu = std::make_unique<Menu>();
     menu->isPopup = true;
     return AddMenu(std::move(menu));
 }
 
 BOOL DestroyMenu(HMENU menu) {
+    NoteMenuChanged();
     if (!FindMenu(menu)) return FALSE;
     std::unordered_set<std::uint32_t> seen;
     DestroyTree(menu, seen);
@@ -70,6 +78,7 @@ BOOL DestroyMenu(HMENU menu) {
 }
 
 BOOL AppendMenu(HMENU menu, UINT flags, UINT_PTR idOrPopup, LPCSTR text) {
+    NoteMenuChanged();
     Menu* target = FindMenu(menu);
     MenuItem item;
     if (!target || !MakeItem(flags, idOrPopup, text, item)) return FALSE;
@@ -78,6 +87,7 @@ BOOL AppendMenu(HMENU menu, UINT flags, UINT_PTR idOrPopup, LPCSTR text) {
 }
 
 BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR idOrPopup, LPCSTR text) {
+    NoteMenuChanged();
     Menu* target = FindMenu(menu);
     MenuItem item;
     if (!target || !MakeItem(flags, idOrPopup, text, item)) return FALSE;
@@ -97,6 +107,7 @@ BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR idOrPopup, LPCST
 }
 
 BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR idOrPopup, LPCSTR text) {
+    NoteMenuChanged();
     auto place = LocateItem(menu, position, flags & MF_BYPOSITION);
     MenuItem item;
     if (!place || !MakeItem(flags, idOrPopup, text, item)) return FALSE;
@@ -113,10 +124,12 @@ BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR idOrPopup, LPCST
 }
 
 BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) {
+    NoteMenuChanged();
     return RemoveItem(menu, position, flags, true) ? TRUE : FALSE;
 }
 
 BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) {
+    NoteMenuChanged();
     return RemoveItem(menu, position, flags, false) ? TRUE : FALSE;
 }
 

@@ -52,6 +52,16 @@ std::optional<ItemPlace> LocateItem(HMENU handle, UINT position, UINT byFlags) {
     return FindCommand(handle, position, 0);
 }
 
+namespace {
+unsigned& Revision() {
+    static unsigned revision = 1;
+    return revision;
+}
+} // namespace
+
+unsigned MenuRevision() { return Revision(); }
+void NoteMenuChanged() { ++Revision(); }
+
 char MnemonicOf(const std::string& text) {
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != '&') continue;

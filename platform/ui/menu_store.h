@@ -44,6 +44,10 @@ struct ItemPlace {
 };
 std::optional<ItemPlace> LocateItem(HMENU menu, UINT position, UINT byFlags);
 
+// Counts every change to any menu, so laid-out bars know when to measure again.
+unsigned MenuRevision();
+void NoteMenuChanged();
+
 // The mnemonic letter of a text (the character after a single '&', upper-cased), or 0.
 char MnemonicOf(const std::string& text);
 
