@@ -74,6 +74,11 @@ inline constexpr WPARAM MK_SHIFT = 0x0004;
 inline constexpr WPARAM MK_CONTROL = 0x0008;
 inline constexpr WPARAM MK_MBUTTON = 0x0010;
 
+// WM_ACTIVATE states (low word of the first parameter).
+inline constexpr WORD WA_INACTIVE = 0;
+inline constexpr WORD WA_ACTIVE = 1;
+inline constexpr WORD WA_CLICKACTIVE = 2;
+
 // Hit-test codes (WM_NCHITTEST answers and the first parameter of non-client mouse messages).
 inline constexpr LRESULT HTNOWHERE = 0;
 inline constexpr LRESULT HTCLIENT = 1;
@@ -81,7 +86,10 @@ inline constexpr LRESULT HTCAPTION = 2;
 inline constexpr LRESULT HTMENU = 5;
 
 // WM_SYSCOMMAND requests.
+inline constexpr WPARAM SC_MINIMIZE = 0xF020;
+inline constexpr WPARAM SC_MAXIMIZE = 0xF030;
 inline constexpr WPARAM SC_CLOSE = 0xF060;
+inline constexpr WPARAM SC_RESTORE = 0xF120;
 inline constexpr WPARAM SC_KEYMENU = 0xF100;
 
 // Virtual keys.

@@ -19,6 +19,9 @@ DWORD Now();
 void AdvanceClock(DWORD milliseconds);
 
 // ---- Input (screen coordinates, or client coordinates of a window) ----
+// Input is queued on the headless driver; RunUntilIdle (or any message loop) delivers it.
+// The clock does not move between injected events: two clicks at one place are a double
+// click for classes that ask for them unless the test advances the clock in between.
 enum class Button { Left, Right };
 void MouseMoveTo(int screenX, int screenY);
 void MouseDown(Button button = Button::Left);
@@ -89,6 +92,8 @@ void ClearPlayedSounds();
 // The virtual screen with every shown top-level window composed, or one window's surface.
 bool SaveScreenPng(const std::string& path);
 bool SaveWindowPng(HWND window, const std::string& path);
+// A pixel of the virtual screen as presented (what a user would see) as COLORREF.
+COLORREF ScreenPixel(int x, int y);
 // A pixel of a window's surface (window coordinates, menu bar included) as COLORREF.
 COLORREF WindowPixel(HWND window, int x, int y);
 

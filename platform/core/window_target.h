@@ -19,7 +19,8 @@ struct WindowDrawTarget {
 
 // clientArea: the client area only (GetDC, BeginPaint), else the whole window (menu bar and
 // other non-client parts). For WS_CLIPCHILDREN windows the visible children are cut out.
-// Answers false for a bad window or one that is not shown.
+// Answers false for a bad window only: a window that is not shown gets its surface and origin
+// with no visible rectangles, so its contexts measure but draw nothing.
 bool QueryDrawTarget(HWND window, bool clientArea, WindowDrawTarget& out);
 
 // Marks surface pixels of a top-level window as changed.

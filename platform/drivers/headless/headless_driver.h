@@ -1,0 +1,79 @@
+// A driver with no display: a virtual screen on which the top-level windows are composed from
+// what was presented, a virtual clock that only moves when the program waits, a scripted
+// input queue and a record of the sounds played. Tests drive it through platform/testing.h.
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "platform/drivers/driver.h"
+
+namespace platform {
+
+struct PlayedPcm {
+    std::size_t frames = 0;
+    int rate = 0;
+    int channels = 0;
+    std::uint32_t durationMs = 0;
+    std::uint32_t atTick = 0;
+};
+
+class HeadlessDriver : public Driver {
+public:
+    HeadlessDriver(int screenWidth, int screenHeight);
+
+    bool Start() override;
+    NativeWindowId CreateNativeWindow(const NativeWindowSpec& spec) override;
+    void DestroyNativeWindow(NativeWindowId id) override;
+    void SetTitle(NativeWindowId id, const std::string& title) override;
+    void SetIcon(NativeWindowId id, const Surface& icon) override;
+    void SetMinimumSize(NativeWindowId id, int width, int height) override;
+    void SetPosition(NativeWindowId id, int x, int y) override;
+    void SetSize(NativeWindowId id, int width, int height) override;
+    void SetShowState(NativeWindowId id, ShowState state) override;
+    FrameExtents GetFrameExtents(NativeWindowId id) override;
+    void Present(NativeWindowId id, const Surface& surface, const IntRect& dirty) override;
+    void SetPointerGrab(NativeWindowId id, bool grab) override;
+    bool WaitEvents(std::vector<DriverEvent>& out, std::uint32_t untilTick) override;
+    std::uint32_t Tick() override;
+    void SleepUntil(std::uint32_t tick) override;
+    void PlayPcm(const PcmSound& sound) override;
+    void ScreenSize(int& width, int& height) override;
+    int StartupShowCommand() override;
+
+    // ---- For the test interface ----
+    void Push(const DriverEvent& event) { input_.push_back(event); }
+    bool HasPendingInput() const { return !input_.empty(); }
+    void Advance(std::uint32_t milliseconds) { now_ += milliseconds; }
+    const std::vector<PlayedPcm>& Sounds() const { return sounds_; }
+    void ClearSounds() { sounds_.clear(); }
+    // The screen as presented: the desktop colour with every shown window on it.
+    Surface ComposeScreen() const;
+    // The native window shown at a screen point (topmost first), 0 for none.
+    NativeWindowId WindowAt(int x, int y) const;
+    std::size_t PresentCount() const { return presents_; }
+    NativeWindowId GrabbedWindow() const { return grabbed_; }
+    struct NativeState {
+        NativeWindowSpec spec;
+        ShowState state = ShowState::Hidden;
+        int minWidth = 0, minHeight = 0;
+        Surface shown; // what has been presented
+    };
+    const NativeState* Find(NativeWindowId id) const;
+
+private:
+    int screenWidth_, screenHeight_;
+    std::uint32_t now_ = 0;
+    std::deque<DriverEvent> input_;
+    std::vector<PlayedPcm> sounds_;
+    std::map<NativeWindowId, NativeState> windows_;
+    std::vector<NativeWindowId> stacking_; // topmost first
+    NativeWindowId nextId_ = 1;
+    NativeWindowId grabbed_ = 0;
+    std::size_t presents_ = 0;
+};
+
+// Reads PELLIX_SCREEN=WxH; the fallback size when it is missing or unusable.
+void ScreenSizeFromEnvironment(int& width, int& height);
+
+} // namespace platform
