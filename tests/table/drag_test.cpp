@@ -1,0 +1,179 @@
+// The mouse on the table: routing to the pile under the pointer, picking cards up, dragging,
+// dropping, sending back, and clicks.
+#include <gtest/gtest.h>
+
+#include "platform/testing.h"
+#include "presentation/card_images.h"
+#include "table_test_support.h"
+
+namespace {
+
+using platform::testing::Button;
+
+class DragTest : public TableTest {
+protected:
+    void SetUp() override {
+        TableTest::SetUp();
+        StartApp();
+    }
+    // Presses on `from`, moves in steps and releases on `to` (view coordinates).
+    void DragBetween(POINT from, POINT to) {
+        platform::testing::Drag(viewWindow, from, to);
+        Settle();
+    }
+    void ClickAt(POINT p, Button button = Button::Left) {
+        platform::testing::Click(viewWindow, p.x, p.y, button);
+        Settle();
+    }
+    static constexpr POINT BareTable{700, 450};
+};
+
+TEST_F(DragTest, APressOnAnOverlapGoesToTheLaterPile) {
+    auto& under = AddPile(100, 100, 0, 0, {Down(1, 0)});
+    auto& over = AddPile(130, 100, 0, 0, {Down(2, 0)});
+    ClickAt({150, 150});
+    EXPECT_EQ(under.presses, 0);
+    EXPECT_EQ(over.presses, 1);
+    EXPECT_EQ(over.clicks, 1);
+}
+
+TEST_F(DragTest, ADisabledPileIgnoresPressesButGetsReleases) {
+    auto& pile = AddPile(100, 100, 0, 0, {Down(1, 0)});
+    pile.Disable();
+    ClickAt(CardCentre(pile, 1));
+    EXPECT_EQ(pile.presses, 0);
+    EXPECT_EQ(pile.releases, 1);
+    EXPECT_EQ(pile.clicks, 1);
+}
+
+TEST_F(DragTest, APileThatLetsNothingGoTreatsPressAndReleaseAsAClick) {
+    auto& faceDown = AddPile(100, 100, 0, 0, {Down(1, 0)});
+    auto& empty = AddPile(300, 100, 0, 0, {}, PILE_OUTLINED);
+    ClickAt(CardCentre(faceDown, 1));
+    ClickAt(CardCentre(empty, 1));
+    EXPECT_EQ(faceDown.clicks, 1);
+    EXPECT_EQ(faceDown.emptyClicks, 0);
+    EXPECT_EQ(empty.clicks, 0);
+    EXPECT_EQ(empty.emptyClicks, 1);
+    EXPECT_FALSE(DragActive);
+}
+
+TEST_F(DragTest, AReleaseOverBareTableFliesTheCardBackIntoItsPlace) {
+    auto& pile = AddPile(100, 100, 0, 25, {Up(1, 0), Up(2, 1), Up(3, 2)});
+    pile.dragAnyFaceUp = true;
+    pile.Redraw();
+    const POINT middle{100 + CardWidth() / 2, 100 + 25 + 10};
+    const COLORREF shownBefore = ViewPixel(middle.x, middle.y);
+    DragBetween(middle, BareTable);
+    EXPECT_EQ(pile.CardList(), (std::vector<TCard>{Up(1, 0), Up(2, 1), Up(3, 2)}));
+    EXPECT_FALSE(DragActive);
+    EXPECT_EQ(GetCapture(), HWND());
+    EXPECT_EQ(ViewPixel(middle.x, middle.y), shownBefore);
+    EXPECT_EQ(ViewPixel(BareTable.x, BareTable.y), TableColor & 0xFFFFFF);
+}
+
+TEST_F(DragTest, ASingleCardFillsAHoleOrTheSourceClosesUp) {
+    struct Case {
+        std::vector<TCard> target;
+        std::vector<TCard> targetAfter, sourceAfter;
+        int cardsAdded;
+    } cases[] = {
+        {{Up(9, 3), NO_CARD, Up(11, 3)},
+         {Up(9, 3), Up(2, 1), Up(11, 3)},
+         {Up(1, 0), NO_CARD, Up(3, 2)},
+         0},
+        {{Up(9, 3)}, {Up(9, 3), Up(2, 1)}, {Up(1, 0), Up(3, 2)}, 1},
+    };
+    for (const Case& c : cases) {
+        auto& source = AddPile(100, 100, 0, 25, {Up(1, 0), Up(2, 1), Up(3, 2)});
+        source.dragAnyFaceUp = true;
+        auto& target = AddPile(400, 100, 0, 25, c.target);
+        DragBetween({100 + 20, 100 + 25 + 10}, CardCentre(target, 1));
+        EXPECT_EQ(target.CardList(), c.targetAfter);
+        EXPECT_EQ(source.CardList(), c.sourceAfter);
+        EXPECT_EQ(target.cardsAdded, c.cardsAdded);
+        // The target is asked about the card with its face-up bit cleared; the source never.
+        EXPECT_EQ(target.acceptAsked, (std::vector<TCard>{Down(2, 1)}));
+        EXPECT_TRUE(source.acceptAsked.empty());
+        source.Hide();
+        target.Hide();
+        view->Hotspots.DeleteAll();
+        delete &source;
+        delete &target;
+    }
+}
+
+TEST_F(DragTest, ARunIsAppendedWithoutTheAddedHook) {
+    auto& column = AddPile<RunPile>(100, 100, 0, 25, {Up(12, 0), Up(11, 1), Up(10, 0)});
+    auto& target = AddPile(400, 100, 0, 25, {Up(12, 2)});
+    DragBetween({100 + 20, 100 + 25 + 10}, CardCentre(target, 1));
+    EXPECT_EQ(target.CardList(), (std::vector<TCard>{Up(12, 2), Up(11, 1), Up(10, 0)}));
+    EXPECT_EQ(column.CardList(), (std::vector<TCard>{Up(12, 0)}));
+    EXPECT_EQ(target.cardsAdded, 0);
+    EXPECT_FALSE(RunDragActive);
+    EXPECT_EQ(DraggedRun, nullptr);
+}
+
+TEST_F(DragTest, ARunLetGoOverBareTableReturnsWhole) {
+    auto& column = AddPile<RunPile>(100, 100, 0, 25, {Up(12, 0), Up(11, 1), Up(10, 0)});
+    DragBetween({100 + 20, 100 + 25 + 10}, BareTable);
+    EXPECT_EQ(column.CardList(), (std::vector<TCard>{Up(12, 0), Up(11, 1), Up(10, 0)}));
+    EXPECT_FALSE(RunDragActive);
+}
+
+TEST_F(DragTest, ARightPressDuringADragIsIgnored) {
+    auto& source = AddPile(100, 100, 0, 0, {Up(1, 0)});
+    auto& other = AddPile(400, 100, 0, 0, {Down(5, 0)});
+    const POINT start = CardCentre(source, 1), over = CardCentre(other, 1);
+    platform::testing::MouseMoveTo(viewWindow, start.x, start.y);
+    platform::testing::MouseDown();
+    platform::testing::MouseMoveTo(viewWindow, over.x, over.y);
+    Settle();
+    ASSERT_TRUE(DragActive);
+    platform::testing::MouseDown(Button::Right);
+    platform::testing::MouseUp(Button::Right);
+    Settle();
+    EXPECT_EQ(other.rightClicks, 0);
+    EXPECT_TRUE(DragActive);
+    platform::testing::MouseMoveTo(viewWindow, BareTable.x, BareTable.y);
+    platform::testing::MouseUp();
+    Settle();
+    ClickAt(over, Button::Right);
+    EXPECT_EQ(other.rightClicks, 1);
+}
+
+TEST_F(DragTest, ADoubleClickLiftsAndReturnsThenClicksOnce) {
+    auto& pile = AddPile(100, 100, 0, 0, {Up(0, 2)});
+    auto& foundation = AddPile<FoundationPile>(400, 100, 0, 0, {});
+    const POINT card = CardCentre(pile, 1);
+    platform::testing::DoubleClick(viewWindow, card.x, card.y);
+    Settle();
+    EXPECT_EQ(pile.presses, 1);
+    EXPECT_EQ(pile.clicks, 1);
+    // The default click sends a face-up top card to a foundation that takes it.
+    EXPECT_EQ(foundation.CardList(), (std::vector<TCard>{Up(0, 2)}));
+    EXPECT_EQ(pile.Count(), 0);
+    EXPECT_EQ(foundation.cardsAdded, 1);
+}
+
+TEST_F(DragTest, AutoMoveSendsToTheLastRegisteredFoundationThatAccepts) {
+    auto& pile = AddPile(100, 100, 0, 0, {Up(0, 2)});
+    auto& first = AddPile<FoundationPile>(300, 100, 0, 0, {});
+    auto& second = AddPile<FoundationPile>(400, 100, 0, 0, {});
+    AddPile(500, 100, 0, 0, {});  // not a foundation
+    pile.AutoMove();
+    EXPECT_EQ(first.Count(), 0);
+    EXPECT_EQ(second.CardList(), (std::vector<TCard>{Up(0, 2)}));
+}
+
+TEST_F(DragTest, MoveCardToFliesWithoutThePointer) {
+    auto& source = AddPile(100, 100, 0, 25, {Up(1, 0), Up(2, 0)});
+    auto& target = AddPile(400, 100, 0, 25, {});
+    source.MoveTopCardTo(target);
+    EXPECT_EQ(target.CardList(), (std::vector<TCard>{Up(2, 0)}));
+    EXPECT_EQ(source.CardList(), (std::vector<TCard>{Up(1, 0)}));
+    EXPECT_FALSE(DragActive);
+    EXPECT_EQ(GetCapture(), HWND());
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "table_test_support.h"
+
+#include <cstdlib>
+#include <random>
+
+#include "cards/random.h"
+#include "framework/persist.h"
+#include "platform/registry.h"
+#include "platform/services/resource_table.h"
+#include "platform/testing.h"
+#include "presentation/card_images.h"
+#include "resources/pellix_resources.h"
+
+// ---- Fixture piles ----
+
+CountingPile::CountingPile(ITableView* view, std::uint16_t capacity, std::int16_t fanX,
+                           std::int16_t fanY, std::uint16_t style)
+    : GenPileOfCards(view, std::make_unique<PileOfCards>(capacity), style, fanX, fanY) {}
+
+bool CountingPile::CanDragCard(std::uint16_t i) {
+    if (!Cards->IsFaceUpAt(i) || Cards->IsNullAt(i)) return false;
+    return dragAnyFaceUp || i == Count();
+}
+
+bool CountingPile::CanAccept(TCard card) {
+    acceptAsked.push_back(card);
+    return GenPileOfCards::CanAccept(card);
+}
+
+void CountingPile::OnLButtonDown(std::int16_t x, std::int16_t y) {
+    ++presses;
+    GenPileOfCards::OnLButtonDown(x, y);
+}
+
+void CountingPile::OnLButtonUp(std::int16_t x, std::int16_t y) {
+    ++releases;
+    GenPileOfCards::OnLButtonUp(x, y);
+}
+
+void CountingPile::OnViewResize(std::int16_t width, std::int16_t height) {
+    ++resizes;
+    resizedWidth = width;
+    resizedHeight = height;
+}
+
+void CountingPile::OnCardAdded() { ++cardsAdded; }
+
+void CountingPile::OnClick() {
+    ++clicks;
+    GenPileOfCards::OnClick();
+}
+
+void CountingPile::OnEmptyClick() { ++emptyClicks; }
+void CountingPile::OnRightClick() { ++rightClicks; }
+
+void CountingPile::Holds(const std::vector<TCard>& cards) {
+    Cards->Empty();
+    for (TCard card : cards) Cards->PushCard(card);
+}
+
+std::vector<TCard> CountingPile::CardList() const {
+    std::vector<TCard> cards;
+    for (std::uint16_t i = 1; i <= Cards->Count(); ++i) cards.push_back(Cards->CardAt(i));
+    return cards;
+}
+
+bool RunPile::CanDragRun(std::uint16_t i) { return i < Count() && Cards->IsFaceUpAt(i); }
+
+// ---- The fixture ----
+
+void TableTest::SetUp() {
+    std::random_device entropy;
+    configDirectory = std::filesystem::temp_directory_path() /
+                      ("pellix-table-test-" + std::to_string(entropy()));
+    std::filesystem::create_directories(configDirectory);
+    setenv("XDG_CONFIG_HOME", configDirectory.c_str(), 1);
+    platform::testing::ResetHeadless(screenWidth, screenHeight);
+    platform::ClearRegisteredResources();
+    RegisterPellixResources();
+    InitWindowFramework();
+    SeedRandom(20240611);
+    InitCardImages();
+    DragActive = false;
+    RunDragActive = false;
+    DragSource = nullptr;
+}
+
+void TableTest::TearDown() {
+    // The application releases the card images; without one the test does.
+    if (app) {
+        app.reset();
+    } else {
+        DoneCardImages();
+        DeleteTableBrush();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(configDirectory, ignored);
+}
+
+void TableTest::StartApp() {
+    app = MakeApplication<TablePellixApp>();
+    view = app->Frame()->View();
+    ASSERT_NE(view, nullptr);
+    viewWindow = view->Handle;
+    ASSERT_TRUE(viewWindow);
+    platform::testing::RunUntilIdle();
+}
+
+POINT TableTest::CardCentre(GenPileOfCards& pile, std::uint16_t i) {
+    const RECT r = pile.CardRect(i);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+COLORREF TableTest::ViewPixel(int x, int y) {
+    const HDC dc = GetDC(viewWindow);
+    const COLORREF colour = GetPixel(dc, x, y) & 0xFFFFFF;
+    ReleaseDC(viewWindow, dc);
+    return colour;
+}
+
+void TableTest::Settle() { platform::testing::RunUntilIdle(); }
+
+std::optional<std::int32_t> StoredInteger(const char* section, const char* name) {
+    const std::string path = SettingsKeyPath("Pellix Solitaire", section);
+    HKEY key;
+    if (RegOpenKey(HKEY_CURRENT_USER, path.c_str(), &key) != ERROR_SUCCESS) return std::nullopt;
+    std::int32_t value = 0;
+    DWORD type = 0, size = sizeof value;
+    const LSTATUS status =
+        RegQueryValueEx(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS || type != REG_DWORD) return std::nullopt;
+    return value;
+}
+
+void StoreText(const char* section, const char* name, const std::string& text) {
+    const std::string path = SettingsKeyPath("Pellix Solitaire", section);
+    HKEY key;
+    ASSERT_EQ(RegCreateKey(HKEY_CURRENT_USER, path.c_str(), &key), ERROR_SUCCESS);
+    RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                  DWORD(text.size() + 1));
+    RegCloseKey(key);
+}
+
+void StoreInteger(const char* section, const char* name, std::int32_t value) {
+    const std::string path = SettingsKeyPath("Pellix Solitaire", section);
+    HKEY key;
+    ASSERT_EQ(RegCreateKey(HKEY_CURRENT_USER, path.c_str(), &key), ERROR_SUCCESS);
+    RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    RegCloseKey(key);
+}
