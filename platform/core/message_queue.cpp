@@ -39,6 +39,20 @@ bool Matches(const MSG& m, HWND window, UINT low, UINT high) {
 // Takes the first message of the queue that matches; messages for windows that have been
 // destroyed since they were queued are dropped on the way.
 bool TakeFrom(std::deque<MSG>& queue, MSG* out, HWND window, UINT low, UINT high, bool remove) {
+    if (!window && low == 0 && high == 0) {
+        // The common case of a loop with no filter: the oldest message still addressed.
+        while (!queue.empty()) {
+            const MSG& front = queue.front();
+            if (front.hwnd && !FindWindow(front.hwnd)) {
+                queue.pop_front();
+                continue;
+            }
+            *out = front;
+            if (remove) queue.pop_front();
+            return true;
+        }
+        return false;
+    }
     for (auto it = queue.begin(); it != queue.end();) {
         if (it->hwnd && !FindWindow(it->hwnd)) {
             it = queue.erase(it);
