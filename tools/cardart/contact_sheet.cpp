@@ -26,7 +26,9 @@ std::vector<Placement> Arrange(const std::vector<DrawnPiece>& pieces, int magnif
     int x = kGap, y = kGap, rowHeight = 0;
     const int labelSpace = kLabelHeight * kLabelScale + 4;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const int w = pieces[i].image.Width() * magnification;
+        const std::string label = std::to_string(pieces[i].spec.id);
+        const int w = std::max(pieces[i].image.Width() * magnification,
+                               LabelWidth(label, kLabelScale));
         const int h = pieces[i].image.Height() * magnification + labelSpace;
         const bool newSeries = i > 0 && pieces[i].spec.series != pieces[i - 1].spec.series;
         if ((x + w + kGap > kSheetWidth && x > kGap) || newSeries) {
