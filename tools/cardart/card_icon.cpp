@@ -1,5 +1,6 @@
 #include "tools/cardart/card_icon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/cardart/coverage.h"
@@ -82,8 +83,8 @@ void PaintSymbol(Image& icon, const CardShape& card, Suit suit, double u0, doubl
 
 Image DrawCardIcon(int size) {
     Image icon(size, size, kTransparent);
-    // Small icons get a thicker rim so that the card edge survives at 16 pixels.
-    const double rim = size <= 16 ? 1.0 / size : 1.2 / size;
+    // About one pixel of rim on small icons, growing with the size so large ones keep an edge.
+    const double rim = std::max(1.0, size / 64.0) / size;
     const CardShape back{0.38, 0.47, 0.25, 0.36, 0.07, -14};
     const CardShape front{0.60, 0.53, 0.25, 0.36, 0.07, 10};
     PaintCard(icon, back, 0xFF303030, 0xFFFFFFFF, rim);
