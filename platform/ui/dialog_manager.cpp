@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "platform/core/modal.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog_navigation.h"
 #include "platform/ui/dialog_state.h"
@@ -154,6 +155,9 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
     if (!state) return FALSE;
     state->ended = true;
     state->result = result;
+    // The dialog stops counting as the running modal window at once, though its loop only
+    // notices after the message being handled returns.
+    platform::NoteModalClosed(dialog);
     // Wakes the modal loop should it be waiting for input.
     PostMessage(dialog, WM_NULL, 0, 0);
     return TRUE;

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ui_fixture.h"
+
+namespace {
+
+using namespace platform::testing;
+using ui_test::RegisterTemplate;
+
+constexpr const char* kChoice = R"(dialog "CHOICE"
+position 20 30
+size 160 90
+style 0x80C800C0
+caption "Choose"
+font 9 "Arial"
+control 1   DEFPUSHBUTTON "OK"        100 70 50 14
+control 2   PUSHBUTTON    "Cancel"     45 70 50 14
+control 201 AUTORADIO     "&Standard"  10 10 80 12 0x00020000
+control 202 AUTORADIO     "&Deal Singles" 10 24 80 12
+control 203 AUTORADIO     "&Third"     10 38 80 12
+control 301 AUTORADIO     "&Upper"     95 10 50 12 0x00020000
+control 302 AUTORADIO     "&Lower"     95 24 50 12
+control 401 PUSHBUTTON    "&Home"      10 54 50 12 0x00020000
+control 77  LTEXT         "Name"       65 54 40 8
+)";
+
+// What the dialog procedure saw, and what it should do with OK and Cancel.
+struct Record {
+    std::vector<int> commands;
+    LPARAM initParam = 0;
+    bool refuseCancel = false;
+};
+Record* g_record = nullptr;
+
+INT_PTR ChoiceProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        g_record->initParam = lParam;
+        CheckRadioButton(dialog, 201, 203, 201);
+        CheckRadioButton(dialog, 301, 302, 302);
+        return TRUE;
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        g_record->commands.push_back(id);
+        if (id == IDCANCEL && g_record->refuseCancel) return TRUE;
+        if (id == IDOK || id == IDCANCEL || id == 401) EndDialog(dialog, id);
+        return TRUE;
+    }
+    default:
+        return FALSE;
+    }
+}
+
+class DialogTest : public ui_test::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        RegisterTemplate("CHOICE", kChoice);
+        g_record = &record;
+    }
+    INT_PTR Run(const char* name = "CHOICE", LPARAM param = 0) {
+        return DialogBoxParam(HINSTANCE(), name, owner, ChoiceProcedure, param);
+    }
+    Record record;
+};
+
+TEST_F(DialogTest, MissingOrDamagedTemplateAnswersMinusOneWithoutRunning) {
+    RegisterTemplate("BROKEN", "dialog \"BROKEN\"\nsize 10\n");
+    EXPECT_EQ(Run("NO_SUCH"), -1);
+    EXPECT_EQ(Run("BROKEN"), -1);
+    EXPECT_EQ(record.initParam, 0) << "no dialog procedure call";
+    EXPECT_TRUE(UnansweredModals().empty()) << "no dialog opened";
+    EXPECT_EQ(TopLevelWindows().size(), 1u);
+}
+
+TEST_F(DialogTest, TemplateNameIsMatchedWithoutRegardToCase) {
+    OnNextModal([](HWND dialog) { PressButton(dialog, "OK"); });
+    EXPECT_EQ(Run("cHoIcE", 42), IDOK);
+    EXPECT_EQ(record.initParam, 42);
+    EXPECT_TRUE(UnansweredModals().empty());
+}
+
+struct KeyCase {
+    UINT key;
+    bool shiftTab;
+    INT_PTR expected;
+};
+
+class DialogKeys : public DialogTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(DialogKeys, EnterPressesTheDefaultButtonAndEscapeCancels) {
+    OnNextModal([](HWND) { PressKey(GetParam().key); });
+    EXPECT_EQ(Run(), GetParam().expected);
+    ASSERT_EQ(record.commands.size(), 1u);
+    EXPECT_EQ(record.commands[0], GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DialogKeys,
+                         ::testing::Values(KeyCase{VK_RETURN, false, IDOK},
+                                           KeyCase{VK_ESCAPE, false, IDCANCEL}));
+
+TEST_F(DialogTest, EnterPressesTheFocusedPushButtonInstead) {
+    OnNextModal([](HWND dialog) {
+        SetFocus(GetDlgItem(dialog, 2));
+        PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+}
+
+TEST_F(DialogTest, WithoutADefaultButtonEnterMeansOk) {
+    RegisterTemplate("PLAIN", "dialog \"PLAIN\"\nsize 80 40\ncontrol 5 LTEXT \"x\" 1 1 20 8\n");
+    OnNextModal([](HWND) { PressKey(VK_RETURN); });
+    EXPECT_EQ(Run("PLAIN"), IDOK);
+}
+
+TEST_F(DialogTest, AProcedureThatRefusesCancelKeepsTheDialogOpen) {
+    record.refuseCancel = true;
+    OnNextModal([](HWND dialog) {
+        PressKey(VK_ESCAPE);
+        RequestClose(dialog); // the close box means Cancel as well
+        ui_test::ClickCentre(GetDlgItem(dialog, IDOK));
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(record.commands, (std::vector<int>{IDCANCEL, IDCANCEL, IDOK}));
+    EXPECT_TRUE(UnansweredModals().empty());
+}
+
+TEST_F(DialogTest, TheCloseBoxCancels) {
+    OnNextModal([](HWND dialog) { RequestClose(dialog); });
+    EXPECT_EQ(Run(), IDCANCEL);
+}
+
+TEST_F(DialogTest, RunsModallyOverADisabledOwnerAtItsTemplatePosition) {
+    bool ownerEnabledInside = true;
+    RECT dialogRect{}, okRect{};
+    POINT ownerClient{0, 0};
+    ClientToScreen(owner, &ownerClient);
+    RECT units{20, 30, 100, 70}; // the dialog's position and the OK button's
+    OnNextModal([&](HWND dialog) {
+        ownerEnabledInside = IsWindowEnabled(owner) != FALSE;
+        EXPECT_EQ(ActiveModal(), dialog);
+        EXPECT_EQ(WindowText(dialog), "Choose");
+        SetWindowText(dialog, "Variations of Standard");
+        EXPECT_EQ(WindowText(dialog), "Variations of Standard");
+        GetWindowRect(dialog, &dialogRect);
+        GetWindowRect(GetDlgItem(dialog, IDOK), &okRect);
+        MapDialogRect(dialog, &units);
+        PressButton(dialog, "OK");
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_FALSE(ownerEnabledInside);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_EQ(ActiveModal(), HWND());
+    EXPECT_EQ(dialogRect.left, ownerClient.x + units.left);
+    EXPECT_EQ(dialogRect.top, ownerClient.y + units.top);
+    // The OK button sits at its template place in the dialog's client area.
+    EXPECT_EQ(okRect.left - dialogRect.left, units.right);
+    EXPECT_EQ(okRect.top - dialogRect.top, units.bottom);
+}
+
+TEST_F(DialogTest, ARadioGroupKeepsOneSelection) {
+    std::vector<UINT> afterClick, afterArrow;
+    UINT otherGroup = 0;
+    OnNextModal([&](HWND dialog) {
+        ui_test::ClickCentre(GetDlgItem(dialog, 202));
+        RunUntilIdle();
+        for (int id = 201; id <= 203; ++id) afterClick.push_back(IsDlgButtonChecked(dialog, id));
+        PressKey(VK_DOWN); // the focus is on 202 after the click
+        RunUntilIdle();
+        for (int id = 201; id <= 203; ++id) afterArrow.push_back(IsDlgButtonChecked(dialog, id));
+        otherGroup = IsDlgButtonChecked(dialog, 302);
+        PressButton(dialog, IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(afterClick, (std::vector<UINT>{0, 1, 0}));
+    EXPECT_EQ(afterArrow, (std::vector<UINT>{0, 0, 1}));
+    EXPECT_EQ(otherGroup, 1u) << "the second group keeps its own selection";
+}
+
+TEST_F(DialogTest, TabMovesTheFocusAndAltMnemonicPressesItsControl) {
+    std::vector<int> focusIds;
+    OnNextModal([&](HWND dialog) {
+        focusIds.push_back(GetDlgCtrlID(GetFocus())); // the default button first
+        PressKey(VK_TAB);
+        RunUntilIdle();
+        focusIds.push_back(GetDlgCtrlID(GetFocus()));
+        PressKey(VK_TAB, false, true);
+        RunUntilIdle();
+        focusIds.push_back(GetDlgCtrlID(GetFocus()));
+        PressKey('D', true); // Alt+D: the "&Deal Singles" radio button
+        RunUntilIdle();
+        EXPECT_EQ(IsDlgButtonChecked(dialog, 202), BST_CHECKED);
+        PressKey('H', true); // Alt+H: the "&Home" push button, which ends the dialog
+    });
+    EXPECT_EQ(Run(), 401);
+    EXPECT_EQ(focusIds, (std::vector<int>{IDOK, IDCANCEL, IDOK}));
+}
+
+TEST_F(DialogTest, DialogItemCallsReachTheControls) {
+    OnNextModal([](HWND dialog) {
+        EXPECT_TRUE(SetDlgItemText(dialog, 77, "Currently has 3 Cards."));
+        char buffer[64];
+        EXPECT_EQ(GetDlgItemText(dialog, 77, buffer, sizeof buffer), 22u);
+        EXPECT_STREQ(buffer, "Currently has 3 Cards.");
+        EXPECT_TRUE(SetDlgItemInt(dialog, 77, static_cast<UINT>(-12), TRUE));
+        BOOL ok = FALSE;
+        EXPECT_EQ(static_cast<int>(GetDlgItemInt(dialog, 77, &ok, TRUE)), -12);
+        EXPECT_TRUE(ok);
+        EXPECT_FALSE(SetDlgItemText(dialog, 999, "none"));
+        EXPECT_TRUE(CheckDlgButton(dialog, 203, BST_CHECKED));
+        EXPECT_EQ(IsDlgButtonChecked(dialog, 203), BST_CHECKED);
+        const std::vector<std::string> texts = ChildTexts(dialog);
+        ASSERT_GE(texts.size(), 3u);
+        EXPECT_EQ(texts[0], "OK");
+        EXPECT_EQ(texts[2], "&Standard");
+        EXPECT_EQ(FindChildByText(dialog, "Deal Singles"), GetDlgItem(dialog, 202));
+        EndDialog(dialog, 7);
+    });
+    EXPECT_EQ(Run(), 7);
+}
+
+TEST_F(DialogTest, AQuitMessageEndsTheDialogAndIsPostedAgain) {
+    OnNextModal([](HWND) { PostQuitMessage(3); });
+    EXPECT_EQ(Run(), IDCANCEL);
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_QUIT);
+    EXPECT_EQ(msg.wParam, 3u);
+}
+
+} // namespace
