@@ -158,6 +158,7 @@ bool OnKey(HWND window, ButtonState& state, UINT message, WPARAM key) {
 } // namespace
 
 LRESULT ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (KindOf(window) == BS_GROUPBOX && PassMouseThrough(window, message, wParam, lParam)) return 0;
     ButtonState& state = States().Ensure(window);
     switch (message) {
     case WM_PAINT:

@@ -46,6 +46,12 @@ void SetControlFont(HWND window, HFONT font);
 HFONT GetControlFont(HWND window);
 void ForgetControlFont(HWND window);
 
+// Group boxes and statics let the mouse through to the control under them (a group box
+// lies over the controls it frames). Until the window manager skips such windows itself,
+// they hand each mouse message on: to the next sibling below that holds the point, else to
+// the parent. Answers whether `message` was a mouse message.
+bool PassMouseThrough(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 std::string TextOf(HWND window);
 RECT ClientRectOf(HWND window);
 

@@ -70,6 +70,37 @@ HFONT GetControlFont(HWND window) {
 
 void ForgetControlFont(HWND window) { Fonts().erase(window.value); }
 
+bool PassMouseThrough(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message < WM_MOUSEMOVE || message > WM_RBUTTONDBLCLK) return false;
+    POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ClientToScreen(window, &screen);
+    const HWND parent = GetParent(window);
+    HWND target = parent;
+    bool below = false;
+    for (HWND sibling = GetWindow(parent, GW_CHILD); sibling; sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+        if (sibling == window) {
+            below = true;
+            continue;
+        }
+        if (!below || !IsWindowVisible(sibling)) continue;
+        RECT rect{};
+        GetWindowRect(sibling, &rect);
+        if (!PtInRect(&rect, screen)) continue;
+        const bool transparent = HasProcedure(sibling, StaticProcedure) ||
+                                 ButtonKind(sibling) == static_cast<int>(BS_GROUPBOX);
+        if (transparent) continue;
+        target = sibling;
+        break;
+    }
+    if (!target || !IsWindowEnabled(target)) return true;
+    POINT local = screen;
+    ScreenToClient(target, &local);
+    SendMessage(target, message, wParam,
+                MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(local.x)),
+                           static_cast<WORD>(static_cast<SHORT>(local.y))));
+    return true;
+}
+
 std::string TextOf(HWND window) {
     const int length = GetWindowTextLength(window);
     if (length <= 0) return {};

@@ -18,7 +18,7 @@ void PaintArrowHead(HDC dc, const RECT& rect, bool vertical, bool forward, COLOR
     const int cx = rect.left + w / 2, cy = rect.top + h / 2;
     for (int i = 0; i < size; ++i) {
         // Row i is 2i + 1 pixels long, from the tip outwards.
-        const int step = forward ? i - size / 2 : size / 2 - i;
+        const int step = forward ? size / 2 - i : i - size / 2;
         for (int j = -i; j <= i; ++j) {
             if (vertical) {
                 SetPixel(dc, cx + j, cy + step, colour);

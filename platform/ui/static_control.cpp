@@ -99,6 +99,7 @@ void Paint(HWND window, const StaticState& state) {
 } // namespace
 
 LRESULT StaticProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (PassMouseThrough(window, message, wParam, lParam)) return 0;
     switch (message) {
     case WM_PAINT:
         Paint(window, States().Ensure(window));
