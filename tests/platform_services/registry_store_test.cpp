@@ -132,6 +132,16 @@ TEST_F(StoreTest, FirstStartReadsDefaultsAndLeavesEmptySections) {
                                 "\n\n");
     ASSERT_EQ(SetDword("Software\\Quorvel\\Pellix Solitaire\\", "GameId", 3), ERROR_SUCCESS);
     EXPECT_EQ(ReadNumber("Software\\Quorvel\\Pellix Solitaire", "GameId", 0), 3);
+    // A subkey opened below an open key is the same key as its full path.
+    HKEY app = Create("Software\\Quorvel");
+    HKEY nested;
+    ASSERT_EQ(RegCreateKey(app, "Pellix Solitaire\\Frame", &nested), ERROR_SUCCESS);
+    DWORD x = 42;
+    ASSERT_EQ(RegSetValueEx(nested, "X", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&x), 4),
+              ERROR_SUCCESS);
+    EXPECT_EQ(ReadNumber(kFrame, "X", -1), 42);
+    RegCloseKey(nested);
+    RegCloseKey(app);
 }
 
 TEST_F(StoreTest, EveryCallSeesTheFileAsItIsNow) {
