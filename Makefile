@@ -7,7 +7,7 @@ CMAKE_ARGS ?=
 # Debian packages the build, the tests and the game need.
 PACKAGES = cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
            libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev \
-           fonts-liberation2 fonts-dejavu-core
+           fonts-liberation2 fonts-dejavu-core fonts-urw-base35
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
