@@ -241,9 +241,9 @@ void RouteWindowEvent(const DriverEvent& e) {
     }
     case DriverEvent::Type::Minimized: MinimizeWindowState(*top); break;
     case DriverEvent::Type::Maximized:
-        if (!top->maximized || top->minimized) MaximizeWindowState(*top, true);
+        if (!top->maximized || top->minimized) MaximizeWindowState(*top, false);
         break;
-    case DriverEvent::Type::Restored: RestoreWindowState(*top, true); break;
+    case DriverEvent::Type::Restored: RestoreWindowState(*top, false); break;
     case DriverEvent::Type::FocusLost: {
         Window* holder = FindWindow(Focus().capture);
         if (holder && TopLevelOf(holder) == top) ReleaseCapture();

@@ -148,8 +148,12 @@ void RetireSurface(std::unique_ptr<Surface> surface);
 void FreeRetiredSurfaces();
 
 template <class Fn> void ForEachWindowBelow(Window& window, Fn& fn) {
+    // `fn` may run window procedures that destroy windows, so go by handle afterwards.
+    const HWND handle = window.handle;
     fn(window);
-    const std::vector<HWND> children = window.children;
+    Window* again = FindWindow(handle);
+    if (!again) return;
+    const std::vector<HWND> children = again->children;
     for (HWND child : children) {
         if (Window* w = FindWindow(child)) ForEachWindowBelow(*w, fn);
     }

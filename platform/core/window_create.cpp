@@ -86,7 +86,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         window->x = x, window->y = y;
         window->width = std::max(0, width), window->height = std::max(0, height);
     } else {
-        TopLevelOrder().push_back(handle);
+        // A new window starts above the others, as pop-ups such as drop-down menus expect.
+        TopLevelOrder().insert(TopLevelOrder().begin(), handle);
         const RECT surface = SurfaceRectFromOuter(*window, x, y, width, height);
         window->x = surface.left, window->y = surface.top;
         window->width = std::max(0, static_cast<int>(surface.right - surface.left));

@@ -1,6 +1,7 @@
 // Scripted input: mouse, keys and the desktop's own window actions, queued on the headless
 // driver and delivered when the queue reaches them.
 #include <cctype>
+#include <map>
 
 #include "platform/core/window.h"
 #include "platform/testing.h"
@@ -135,31 +136,58 @@ void LoseFocus(HWND topLevel) { PushWindowEvent(topLevel, DriverEvent::Type::Foc
 
 void RequestClose(HWND topLevel) { PushWindowEvent(topLevel, DriverEvent::Type::CloseRequest); }
 
-// The desktop changes its own window first, then tells the program, as a real one does.
-static void ActAsDesktop(HWND topLevel, ShowState state) {
+// The desktop changes its own window first, then tells the program, as a real one does. It
+// remembers where a window was before it maximised it.
+struct DesktopPlacement {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+static std::map<NativeWindowId, DesktopPlacement> placementsBeforeMaximize;
+
+static NativeWindowId NativeOf(HWND topLevel) {
     Window* window = TopLevelOf(FindWindow(topLevel));
-    if (window && window->native) Headless().SetShowState(window->native, state);
+    return window ? window->native : 0;
 }
 
 void DesktopResize(HWND topLevel, int width, int height) {
-    Window* window = TopLevelOf(FindWindow(topLevel));
-    if (window && window->native) Headless().SetSize(window->native, width, height);
+    if (NativeWindowId id = NativeOf(topLevel)) Headless().SetSize(id, width, height);
     PushWindowEvent(topLevel, DriverEvent::Type::Resized, width, height);
 }
 
 void DesktopMinimize(HWND topLevel) {
-    ActAsDesktop(topLevel, ShowState::Minimized);
+    if (NativeWindowId id = NativeOf(topLevel)) Headless().SetShowState(id, ShowState::Minimized);
     PushWindowEvent(topLevel, DriverEvent::Type::Minimized);
 }
 
 void DesktopMaximize(HWND topLevel) {
-    ActAsDesktop(topLevel, ShowState::Maximized);
+    const NativeWindowId id = NativeOf(topLevel);
+    const auto* native = Headless().Find(id);
+    if (!native) return;
+    placementsBeforeMaximize[id] = {native->spec.x, native->spec.y, native->spec.width, native->spec.height};
+    int width = 0, height = 0;
+    Headless().ScreenSize(width, height);
+    Headless().SetShowState(id, ShowState::Maximized);
+    Headless().SetPosition(id, 0, 0);
+    Headless().SetSize(id, width, height);
     PushWindowEvent(topLevel, DriverEvent::Type::Maximized);
+    PushWindowEvent(topLevel, DriverEvent::Type::Moved, 0, 0);
+    PushWindowEvent(topLevel, DriverEvent::Type::Resized, width, height);
 }
 
 void DesktopRestore(HWND topLevel) {
-    ActAsDesktop(topLevel, ShowState::Normal);
+    const NativeWindowId id = NativeOf(topLevel);
+    const auto* native = Headless().Find(id);
+    if (!native) return;
+    const bool wasMaximized = native->state == ShowState::Maximized;
+    Headless().SetShowState(id, ShowState::Normal);
     PushWindowEvent(topLevel, DriverEvent::Type::Restored);
+    if (const auto it = placementsBeforeMaximize.find(id); wasMaximized && it != placementsBeforeMaximize.end()) {
+        const DesktopPlacement p = it->second;
+        placementsBeforeMaximize.erase(it);
+        Headless().SetPosition(id, p.x, p.y);
+        Headless().SetSize(id, p.width, p.height);
+        PushWindowEvent(topLevel, DriverEvent::Type::Moved, p.x, p.y);
+        PushWindowEvent(topLevel, DriverEvent::Type::Resized, p.width, p.height);
+    }
 }
 
 } // namespace platform::testing

@@ -44,7 +44,7 @@ NativeWindowId HeadlessDriver::CreateNativeWindow(const NativeWindowSpec& spec) 
     NativeState& state = windows_[id];
     state.spec = spec;
     state.shown = Surface(spec.width, spec.height);
-    stacking_.push_back(id);
+    stacking_.insert(stacking_.begin(), id);
     return id;
 }
 
