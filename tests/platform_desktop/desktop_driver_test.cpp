@@ -15,23 +15,38 @@ using platform::NativeWindowKind;
 using platform::NativeWindowSpec;
 
 TEST(DesktopDriver, WithoutADisplayStartFailsAndEverythingIsANoOp) {
-    EnvironmentOverride env;
-    env.Clear("DISPLAY");
-    env.Clear("WAYLAND_DISPLAY");
-    env.Set("SDL_VIDEODRIVER", "x11");
-    auto driver = platform::MakeDesktopDriver();
-    ASSERT_NE(driver, nullptr);
-    EXPECT_FALSE(driver->Start());
-    EXPECT_EQ(driver->CreateNativeWindow(NativeWindowSpec{}), 0u);
-    std::vector<DriverEvent> events;
-    EXPECT_FALSE(driver->WaitEvents(events, UINT32_MAX));
-    EXPECT_TRUE(events.empty());
-    driver->Present(1, platform::Surface(4, 4), platform::IntRect{0, 0, 4, 4});
-    driver->SetShowState(1, platform::ShowState::Normal);
-    int width = 0, height = 0;
-    driver->ScreenSize(width, height);
-    EXPECT_GT(width, 0);
-    EXPECT_GT(height, 0);
+    struct Case {
+        const char* what;
+        const char* display;
+        const char* videoDriver;
+    };
+    // No desktop at all must not fall back to SDL's invisible offscreen windows.
+    const Case cases[] = {
+        {"nothing set", nullptr, nullptr},
+        {"a display that does not exist", ":4242", nullptr},
+        {"x11 asked for by name", nullptr, "x11"},
+    };
+    for (const Case& c : cases) {
+        EnvironmentOverride env;
+        env.Clear("WAYLAND_DISPLAY");
+        if (c.display) env.Set("DISPLAY", c.display);
+        else env.Clear("DISPLAY");
+        if (c.videoDriver) env.Set("SDL_VIDEODRIVER", c.videoDriver);
+        else env.Clear("SDL_VIDEODRIVER");
+        auto driver = platform::MakeDesktopDriver();
+        ASSERT_NE(driver, nullptr);
+        EXPECT_FALSE(driver->Start()) << c.what;
+        EXPECT_EQ(driver->CreateNativeWindow(NativeWindowSpec{}), 0u) << c.what;
+        std::vector<DriverEvent> events;
+        EXPECT_FALSE(driver->WaitEvents(events, UINT32_MAX)) << c.what;
+        EXPECT_TRUE(events.empty());
+        driver->Present(1, platform::Surface(4, 4), platform::IntRect{0, 0, 4, 4});
+        driver->SetShowState(1, platform::ShowState::Normal);
+        int width = 0, height = 0;
+        driver->ScreenSize(width, height);
+        EXPECT_GT(width, 0);
+        EXPECT_GT(height, 0);
+    }
 }
 
 TEST(DesktopDriver, StartupShowCommandComesFromTheEnvironment) {

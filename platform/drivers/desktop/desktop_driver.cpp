@@ -29,8 +29,24 @@ bool DesktopDriver::Start() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The click that activates a window also reaches it, as players expect.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Without a desktop to talk to, SDL would fall back to its invisible offscreen driver
+    // and the program would run unseen; refuse instead, before any library prints noise.
+    const bool chosenByUser = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool x11 = std::getenv("DISPLAY") != nullptr;
+    const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!chosenByUser) {
+        if (!x11 && !wayland) return false;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     videoUp_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool desktop = driver && (!std::strcmp(driver, "x11") || !std::strcmp(driver, "wayland"));
+    if (!desktop && !chosenByUser) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoUp_ = false;
+        return false;
+    }
     return true;
 }
 

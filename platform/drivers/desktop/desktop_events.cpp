@@ -104,12 +104,6 @@ void TranslateSdlEvent(const SDL_Event& e, std::vector<DriverEvent>& out) {
                                      e.key.keysym.mod);
         event.key = vk;
         out.push_back(event);
-        if (const std::uint32_t character = ControlCharacterFromSdl(e.key.keysym.sym);
-            down && character) {
-            DriverEvent typed = EventFor(Type::Char, e.key.windowID, e.key.keysym.mod);
-            typed.character = character;
-            out.push_back(typed);
-        }
         break;
     }
     case SDL_TEXTINPUT: AppendCharacters(e.text.text, e.text.windowID, out); break;

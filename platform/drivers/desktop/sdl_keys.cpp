@@ -39,15 +39,4 @@ std::uint32_t VirtualKeyFromSdl(SDL_Keycode key) {
     return 0;
 }
 
-std::uint32_t ControlCharacterFromSdl(SDL_Keycode key) {
-    switch (key) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return '\r';
-    case SDLK_ESCAPE: return 0x1B;
-    case SDLK_BACKSPACE: return '\b';
-    case SDLK_TAB: return '\t';
-    default: return 0;
-    }
-}
-
 } // namespace platform

@@ -11,8 +11,4 @@ namespace platform {
 // for keys the program has no name for.
 std::uint32_t VirtualKeyFromSdl(SDL_Keycode key);
 
-// The character a key types that SDL does not report as text (Enter, Escape, Backspace,
-// Tab), so dialogs see the same characters as on the platform we imitate; else 0.
-std::uint32_t ControlCharacterFromSdl(SDL_Keycode key);
-
 } // namespace platform
