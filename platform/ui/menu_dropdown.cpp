@@ -90,8 +90,9 @@ void DropDown::Open(HWND frame, HMENU popup, int left) {
     OpenDropDown() = this;
     // Above the frame's other children, which were there first.
     SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Painted by the menu loop after the frame and its other children, which the window
+    // manager repaints under a child that comes into view.
     ShowWindow(window_, SW_SHOWNA);
-    UpdateWindow(window_);
 }
 
 void DropDown::Close(HWND frame) {
