@@ -35,7 +35,7 @@ struct Window {
     std::string text;
     HWND parent; // child windows only
     HWND owner;  // top-level windows only
-    std::vector<HWND> children; // creation order, which is also the stacking order, top first
+    std::vector<HWND> children; // stacking order, top first (creation order unless restacked)
     int id = 0;                 // child id
     HMENU menu;                 // top-level windows only
     HINSTANCE instance;
@@ -82,7 +82,8 @@ Window* TopLevelOf(Window* window);
 HWND TopLevelOf(HWND window);
 // Finds the top-level window shown in a native window.
 Window* FindByNative(NativeWindowId id);
-// Calls fn(Window&) for every live window, parents before children, topmost first.
+// Calls fn(Window&) for every live window, parents before children; top-level windows
+// topmost first, children bottom first.
 template <class Fn> void ForEachWindow(Fn&& fn);
 
 std::uint32_t AddWindow(std::unique_ptr<Window> window);
@@ -153,9 +154,11 @@ template <class Fn> void ForEachWindowBelow(Window& window, Fn& fn) {
     fn(window);
     Window* again = FindWindow(handle);
     if (!again) return;
+    // Children from the bottom of the stack up, so that painting in this order leaves the
+    // upper of two overlapping siblings on top.
     const std::vector<HWND> children = again->children;
-    for (HWND child : children) {
-        if (Window* w = FindWindow(child)) ForEachWindowBelow(*w, fn);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (Window* w = FindWindow(*it)) ForEachWindowBelow(*w, fn);
     }
 }
 

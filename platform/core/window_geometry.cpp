@@ -145,9 +145,32 @@ BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) 
                         SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
-BOOL SetWindowPos(HWND handle, HWND, int x, int y, int width, int height, UINT flags) {
+namespace {
+
+// Moves a window within its siblings: to the top for HWND_TOP, else just below `after`.
+void Restack(Window& window, HWND after) {
+    std::vector<HWND>* siblings = &TopLevelOrder();
+    if (window.IsChild()) {
+        Window* parent = FindWindow(window.parent);
+        if (!parent) return;
+        siblings = &parent->children;
+    }
+    if (after == window.handle) return;
+    if (after && std::find(siblings->begin(), siblings->end(), after) == siblings->end()) return;
+    std::erase(*siblings, window.handle);
+    auto at = after ? std::find(siblings->begin(), siblings->end(), after) + 1 : siblings->begin();
+    siblings->insert(at, window.handle);
+    if (window.IsChild() && window.visible) {
+        InvalidateWindowArea(window, IntRect{0, 0, window.width, window.height}, true);
+    }
+}
+
+} // namespace
+
+BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
     Window* window = FindWindow(handle);
     if (!window || window->isDesktop) return FALSE;
+    if (!(flags & SWP_NOZORDER)) Restack(*window, insertAfter);
     const bool move = !(flags & SWP_NOMOVE), size = !(flags & SWP_NOSIZE);
     if (!window->IsChild()) {
         const RECT outer = {x, y, x + width, y + height};
