@@ -1,0 +1,140 @@
+#include "solitaire/sol_frm.h"
+
+#include "framework/stdwin.h"
+#include "solitaire/game_factory.h"
+#include "solitaire/score_box.h"
+#include "solitaire/sol_app.h"
+#include "solitaire/sol_game.h"
+#include "solitaire/sol_pile_base.h"
+#include "solitaire/variation_dialog.h"
+
+namespace {
+
+// Where the game items go in the common frame's Game menu (after New, Redeal, separator).
+constexpr UINT GameItemsPosition = 3;
+constexpr UINT RedealPosition = 1;
+constexpr std::uint16_t GameMenuIndex = 0;
+
+} // namespace
+
+std::string GameTitle(const std::string& appTitle, SolGame* game) {
+    std::string title = appTitle;
+    if (game) {
+        title += " - " + game->Name();
+        if (game->MaxVariation() > 0 && game->Variation() > 0) {
+            title += "/" + game->VariationName(game->Variation());
+        }
+        title += game->Packs() == 1 ? " (Single" : " (Double";
+        title += " Pack)";
+    }
+    if (title.size() > TitleMaxLength) title.resize(TitleMaxLength);
+    return title;
+}
+
+TSolFrm::TSolFrm(TSolApp* app) : TPellixFrm(app), SolApplication(app) { BuildGameMenu(); }
+
+// Only the games this build registered get an item, so each game module adds its own.
+void TSolFrm::BuildGameMenu() {
+    InsertMenu(GameMenu, CM_EXIT, MF_BYCOMMAND | MF_SEPARATOR, 0, nullptr);
+    for (int id = GameCount - 1; id >= 0; --id) {
+        const auto game = eGameId(id);
+        if (!IsGameRegistered(game)) continue;
+        InsertMenu(GameMenu, GameItemsPosition, MF_BYPOSITION | MF_STRING, GameCommandOf(game),
+                   NameOf(game).c_str());
+        CmdIdToGameId[GameCommandOf(game)] = game;
+    }
+    InsertMenu(GameMenu, CM_EXIT, MF_BYCOMMAND | MF_STRING, CM_VARIATIONS, VariationsItemText);
+    InsertMenu(GameMenu, CM_EXIT, MF_BYCOMMAND | MF_SEPARATOR, 0, nullptr);
+    DeleteMenu(GameMenu, RedealPosition, MF_BYPOSITION);
+}
+
+LRESULT TSolFrm::OnCommand(std::uint16_t commandId) {
+    if (commandId == CM_VARIATIONS) {
+        ChooseVariation();
+        return 0;
+    }
+    if (commandId == CM_NEW) {
+        NewDeal();
+        return 0;
+    }
+    if (IsGameCommand(commandId)) {
+        SelectGame(CmdIdToGameId[commandId]);
+        return 0;
+    }
+    return TPellixFrm::OnCommand(commandId);
+}
+
+LRESULT TSolFrm::WndProc(UINT message, WPARAM first, LPARAM second) {
+    switch (message) {
+    case WM_INITMENUPOPUP:
+        return OnMenuOpening(reinterpret_cast<HMENU>(first), LOWORD(second), HIWORD(second) != 0);
+    case WM_GAME_BLOCKED: OnGameBlocked(); return 0;
+    case WM_GAME_WON: OnGameWon(); return 0;
+    case WM_STARTUP: OnStartUp(); return 0;
+    default: return TPellixFrm::WndProc(message, first, second);
+    }
+}
+
+LRESULT TSolFrm::OnMenuOpening(HMENU, std::uint16_t index, bool systemMenu) {
+    if (index != GameMenuIndex || systemMenu) return 1;
+    for (GameCmdId command = FirstGameCmd; command <= LastGameCmd; ++command) {
+        CheckMenuItem(GameMenu, command, MF_BYCOMMAND | MF_UNCHECKED);
+    }
+    CheckMenuItem(GameMenu, GameCommandOf(SolApplication->CurrentGameId),
+                  MF_BYCOMMAND | MF_CHECKED);
+    SolGame* game = SolApplication->Game();
+    const bool hasVariations = game && game->MaxVariation() > 0;
+    EnableMenuItem(GameMenu, CM_VARIATIONS, MF_BYCOMMAND | (hasVariations ? MF_ENABLED : MF_GRAYED));
+    return 0;
+}
+
+void TSolFrm::SelectGame(eGameId wanted) {
+    const eGameId id = PlayableGame(wanted);
+    SolApplication->CloseGame();
+    const auto variation = std::uint16_t(
+        SolApplication->ReadIntegerInRange(GameSection(id).c_str(), VariationSetting, 0, 0xFFFF, 0));
+    SolApplication->InstallGame(CreateGame(id, variation));
+    UpdateTitle();
+}
+
+void TSolFrm::NewDeal() {
+    SolGame* game = SolApplication->Game();
+    if (!game) return;
+    WipeAllPiles();
+    game->NewGame();
+    game->Deal();
+}
+
+void TSolFrm::ChooseVariation() {
+    SolGame* game = SolApplication->Game();
+    if (!game) return;
+    VariationDialog dialog(Handle, *game);
+    const std::uint16_t chosen = dialog.Execute() == IDOK ? dialog.Chosen : game->Variation();
+    if (chosen == game->Variation()) return;
+    game->SetVariation(chosen);
+    SolApplication->WriteInteger(GameSection(game->GameId()).c_str(), VariationSetting, chosen);
+    SelectGame(game->GameId());
+}
+
+// The stored game id is read within the catalogue's range, so any value outside it (a
+// negative one too) starts the default game instead of picking a command past the games.
+void TSolFrm::OnStartUp() {
+    const auto stored = SolApplication->ReadIntegerInRange("", GameIdSetting, 0, GameCount - 1,
+                                                           GID_STANDARD);
+    SolApplication->CurrentGameId = PlayableGame(eGameId(stored));
+    SolApplication->NewGame();
+    if (StatusBar && !ScoreBox) ScoreBox = CreateScoreBox(*StatusBar);
+}
+
+void TSolFrm::OnGameWon() {
+    if (SolGame* game = SolApplication->Game()) game->OnWon();
+}
+
+void TSolFrm::OnGameBlocked() {
+    if (SolGame* game = SolApplication->Game()) game->OnBlocked();
+    SolApplication->GameOver = true;
+}
+
+void TSolFrm::UpdateTitle() {
+    SetWindowText(Handle, GameTitle(SolApplication->Title(), SolApplication->Game()).c_str());
+}

@@ -1,0 +1,52 @@
+// The solitaire program's main window: the Game menu with one item per game, the title that
+// names the game, the score box, and the messages that start, end and replace games.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/toolbars.h"
+#include "solitaire/game_catalogue.h"
+#include "table/pellix_app.h"
+
+class TSolApp;
+class SolGame;
+
+inline constexpr std::uint16_t CM_VARIATIONS = 100;
+inline constexpr const char* VariationsItemText = "Variations...";
+inline constexpr std::size_t TitleMaxLength = 255;
+
+// "Pellix Solitaire - Golf (Single Pack)"; just the application title without a game.
+std::string GameTitle(const std::string& appTitle, SolGame* game);
+
+class TSolFrm : public TPellixFrm {
+public:
+    // Builds the Game menu: New; the registered games in id order; Variations...; Quit.
+    explicit TSolFrm(TSolApp* app);
+
+    // Variations, New (a new deal) and the game commands; the rest is inherited.
+    LRESULT OnCommand(std::uint16_t commandId) override;
+    // The Game menu's checks as it opens, and the won, blocked and start-up messages.
+    LRESULT WndProc(UINT message, WPARAM first, LPARAM second) override;
+
+    // The solitaire frame operation, behind the common frame's.
+    virtual void UpdateTitle();
+
+    // Which game each game command picks.
+    CmdIdToGameIdMap CmdIdToGameId;
+    // Made by the start-up message.
+    std::unique_ptr<TBarTextBox> ScoreBox;
+
+private:
+    void BuildGameMenu();
+    LRESULT OnMenuOpening(HMENU popup, std::uint16_t index, bool systemMenu);
+    void SelectGame(eGameId wanted);
+    void NewDeal();
+    void ChooseVariation();
+    void OnStartUp();
+    void OnGameWon();
+    void OnGameBlocked();
+
+    TSolApp* SolApplication;
+};

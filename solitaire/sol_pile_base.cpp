@@ -1,0 +1,146 @@
+#include "solitaire/sol_pile_base.h"
+
+#include "framework/stdwin.h"
+#include "table/card_drag.h"
+#include "table/current_view.h"
+#include "table/hotspot_collection.h"
+#include "table/pile_help_dlg.h"
+#include "table/table_colour.h"
+#include "table/table_view.h"
+
+namespace {
+
+void NotifyDragDone() {
+    if (auto* source = dynamic_cast<SolPileBaseImpl*>(DragSource)) source->OnDragDone();
+}
+
+} // namespace
+
+SolPileBaseImpl::SolPileBaseImpl(ITableView* view, std::unique_ptr<PileOfCards> cards,
+                                 std::uint16_t style, std::int16_t x, std::int16_t y,
+                                 std::int16_t fanX, std::int16_t fanY)
+    : GenPileOfCards(view, std::move(cards), style, fanX, fanY) {
+    X = x;
+    Y = y;
+}
+
+bool SolPileBaseImpl::RunFlag(std::uint16_t i) const { return i >= 1 && i <= RunPlaces && RunFlags[i]; }
+
+void SolPileBaseImpl::SetRunFlag(std::uint16_t i, bool movable) {
+    if (i >= 1 && i <= RunPlaces) RunFlags[i] = movable;
+}
+
+// A later pile shields this one only while it holds cards and overlaps it, which is what
+// makes a card that another card lies on unreachable.
+bool SolPileBaseImpl::IsCovered() {
+    TCollectionOfHotspots* hotspots = HotspotsOf(OwnerView);
+    if (!hotspots) return false;
+    RECT mine;
+    GetRect(mine);
+    const std::int16_t position = hotspots->IndexOf(this);
+    for (std::int16_t k = std::int16_t(hotspots->Count() - 1); k > position; --k) {
+        auto* later = dynamic_cast<GenPileOfCards*>(hotspots->At(k));
+        if (!later || later == this || later->IsEmpty()) continue;
+        if (later->Overlaps(mine)) return true;
+    }
+    return false;
+}
+
+void SolPileBaseImpl::OnLButtonDown(std::int16_t x, std::int16_t y) {
+    if (IsCovered()) return;
+    GenPileOfCards::OnLButtonDown(x, y);
+}
+
+bool SolPileBaseImpl::CanDragCard(std::uint16_t i) {
+    return i == Count() && Cards && Cards->IsFaceUpAt(i) && !Cards->IsNullAt(i);
+}
+
+bool SolPileBaseImpl::CanDragRun(std::uint16_t i) { return i < Count() && RunFlag(i); }
+
+void SolPileBaseImpl::DropAt(std::int16_t x, std::int16_t y) {
+    GenPileOfCards::DropAt(x, y);
+    NotifyDragDone();
+}
+
+void SolPileBaseImpl::OnRightClick() {
+    TPileHelpDlg dialog(SolPileHelpTemplate, this);
+    dialog.Execute();
+}
+
+void SolPileBaseImpl::CancelDrag() {
+    GenPileOfCards::CancelDrag();
+    NotifyDragDone();
+}
+
+void SolPileBaseImpl::CheckTopCard() {}
+
+void SolPileBaseImpl::PlaceCard(TCard card) {
+    if (!Cards) return;
+    Cards->Add(card);
+    OnCardAdded();
+    SetRunFlag(Count(), false);
+}
+
+void SolPileBaseImpl::OnDragDone() {}
+
+void SolPileBaseImpl::MoveAllCardsTo(SolPileBaseImpl& target) {
+    if (!Cards || &target == this) return;
+    for (std::uint16_t i = 1; i <= Count(); ++i) target.PlaceCard(Cards->CardAt(i));
+    Wipe();
+    target.Redraw();
+}
+
+void SolPileBaseImpl::Register() {
+    TCollectionOfHotspots* hotspots = HotspotsOf(CurrentView());
+    if (!hotspots) return;
+    hotspots->Insert(this);
+    Enable();
+    OnViewResize(GetMaxX(), GetMaxY());
+}
+
+void SolPileBaseImpl::PaintTableOver() {
+    const HWND window = WindowHandle();
+    if (!window) return;
+    RECT area;
+    GetRect(area);
+    const HDC dc = GetDC(window);
+    FillRect(dc, &area, EnsureTableBrush());
+    ReleaseDC(window, dc);
+}
+
+void SolPileBaseImpl::Wipe() {
+    WipeQuietly();
+    Redraw();
+}
+
+void SolPileBaseImpl::WipeQuietly() {
+    PaintTableOver();
+    if (Cards) Cards->Empty();
+}
+
+std::int16_t SolPileBaseImpl::TopCardX() { return std::int16_t(X + CardDX(Count())); }
+std::int16_t SolPileBaseImpl::TopCardY() { return std::int16_t(Y + CardDY(Count())); }
+
+bool SolPileBaseImpl::TopIsFaceUpAce() { return TopCardFaceUp() && PipOf(TopCard()) == ACE_PIP; }
+
+SolPileBase::SolPileBase(SolGame* game, ITableView* view, std::unique_ptr<PileOfCards> cards,
+                         std::uint16_t style, std::int16_t x, std::int16_t y, std::int16_t fanX,
+                         std::int16_t fanY)
+    : SolPileBaseImpl(view, std::move(cards), style, x, y, fanX, fanY), TheGame(game) {}
+
+SolGame* SolPileBase::Game() { return TheGame; }
+
+void WipeAllPiles() {
+    TCollectionOfHotspots* hotspots = HotspotsOf(CurrentView());
+    if (!hotspots) return;
+    hotspots->ForEach([](Hotspot& h) {
+        auto* pile = dynamic_cast<SolPileBaseImpl*>(&h);
+        if (pile && !pile->IsEmpty()) pile->Wipe();
+    });
+}
+
+void DealFrom(GenPileOfCards& pile, const PileOfCards& deck) {
+    if (!pile.Cards) return;
+    pile.Cards->Empty();
+    for (std::uint16_t i = 1; i <= deck.Count(); ++i) pile.AddCard(deck.CardAt(i));
+}

@@ -1,0 +1,26 @@
+#include "solitaire/variation_dialog.h"
+
+#include "solitaire/sol_game.h"
+
+VariationDialog::VariationDialog(HWND parent, SolGame& game)
+    : ODialog(parent, VariationTemplate), Chosen(game.Variation()), Game(game) {}
+
+bool VariationDialog::CanClose(std::int32_t buttonId) {
+    const std::uint16_t last = Game.MaxVariation();
+    Chosen = std::uint16_t(last + 1);
+    for (std::uint16_t v = 0; v <= last; ++v) {
+        if (IsDlgButtonChecked(Handle, FirstVariationButton + v) == BST_CHECKED) {
+            Chosen = v;
+            break;
+        }
+    }
+    return ODialog::CanClose(buttonId);
+}
+
+bool VariationDialog::OnInitDialog() {
+    const bool answer = ODialog::OnInitDialog();
+    Caption = "Variations of " + Game.Name();
+    SetCaption(Caption.c_str());
+    CheckDlgButton(Handle, FirstVariationButton + Game.Variation(), BST_CHECKED);
+    return answer;
+}
