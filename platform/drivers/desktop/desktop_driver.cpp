@@ -77,7 +77,10 @@ NativeWindowId DesktopDriver::CreateNativeWindow(const NativeWindowSpec& spec) {
     return id;
 }
 
-void DesktopDriver::DestroyNativeWindow(NativeWindowId id) { windows_.erase(id); }
+void DesktopDriver::DestroyNativeWindow(NativeWindowId id) {
+    if (id == grabWindow_) SetPointerGrab(id, false);
+    windows_.erase(id);
+}
 
 void DesktopDriver::SetTitle(NativeWindowId id, const std::string& title) {
     if (SDL_Window* window = Find(id)) SDL_SetWindowTitle(window, title.c_str());
@@ -182,6 +185,10 @@ void DesktopDriver::Present(NativeWindowId id, const Surface& surface, const Int
 
 void DesktopDriver::SetPointerGrab(NativeWindowId id, bool grab) {
     if (!Find(id)) return;
+    if (!grab && id != grabWindow_) return;
+    grabWindow_ = grab ? id : 0;
+    // Fails when no window has the keyboard; the redirection of events still holds then,
+    // and the display's own grab of a held button delivers the moves.
     SDL_CaptureMouse(grab ? SDL_TRUE : SDL_FALSE);
 }
 

@@ -46,15 +46,23 @@ private:
     using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 
     SDL_Window* Find(NativeWindowId id) const;
+    void Translate(const SDL_Event& event, std::vector<DriverEvent>& out);
+
 
     std::chrono::steady_clock::time_point startTime_;
     bool videoUp_ = false;
     std::map<NativeWindowId, WindowPtr> windows_;
+    NativeWindowId grabWindow_ = 0; // holds the pointer while a button is down
     std::unique_ptr<DesktopAudio> audio_;
 };
 
 // Appends the driver events one SDL event stands for (none for events we do not use).
 void TranslateSdlEvent(const SDL_Event& event, std::vector<DriverEvent>& out);
+
+// While a window holds the pointer, mouse events belong to it wherever the pointer is, at
+// their true position: SDL clamps positions to the window and drops the window once the
+// pointer has left it.
+void RedirectToGrab(DriverEvent& event, NativeWindowId grabWindow, SDL_Window* window);
 
 // The show command asked for through PELLIX_SHOW ("normal", "maximized", "minimized").
 int ShowCommandFromEnvironment();

@@ -113,12 +113,33 @@ void TranslateSdlEvent(const SDL_Event& e, std::vector<DriverEvent>& out) {
     }
 }
 
+void RedirectToGrab(DriverEvent& event, NativeWindowId grabWindow, SDL_Window* window) {
+    if (!grabWindow || !window) return;
+    if (event.type != Type::MouseMove && event.type != Type::ButtonDown &&
+        event.type != Type::ButtonUp)
+        return;
+    int globalX = 0, globalY = 0, windowX = 0, windowY = 0;
+    SDL_GetGlobalMouseState(&globalX, &globalY);
+    SDL_GetWindowPosition(window, &windowX, &windowY);
+    event.window = grabWindow;
+    event.x = globalX - windowX;
+    event.y = globalY - windowY;
+}
+
+void DesktopDriver::Translate(const SDL_Event& event, std::vector<DriverEvent>& out) {
+    const std::size_t first = out.size();
+    TranslateSdlEvent(event, out);
+    if (!grabWindow_) return;
+    SDL_Window* window = Find(grabWindow_);
+    for (std::size_t i = first; i < out.size(); ++i) RedirectToGrab(out[i], grabWindow_, window);
+}
+
 bool DesktopDriver::WaitEvents(std::vector<DriverEvent>& out, std::uint32_t untilTick) {
     if (!videoUp_) return false;
     const std::size_t before = out.size();
     SDL_Event event;
     for (;;) {
-        while (SDL_PollEvent(&event)) TranslateSdlEvent(event, out);
+        while (SDL_PollEvent(&event)) Translate(event, out);
         if (out.size() > before) return true;
         int timeout = -1;
         if (untilTick != UINT32_MAX) {
@@ -128,7 +149,7 @@ bool DesktopDriver::WaitEvents(std::vector<DriverEvent>& out, std::uint32_t unti
         }
         // Blocks on the display connection: no polling loop while the player thinks.
         if (SDL_WaitEventTimeout(&event, timeout)) {
-            TranslateSdlEvent(event, out);
+            Translate(event, out);
         } else if (timeout < 0) {
             return false; // the event system itself failed
         }
