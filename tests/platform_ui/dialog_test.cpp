@@ -231,3 +231,15 @@ TEST_F(DialogTest, AQuitMessageEndsTheDialogAndIsPostedAgain) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DialogTest, ScreenshotOfRadioButtonsAndPushButtons) {
+    OnNextModal([](HWND dialog) {
+        EXPECT_TRUE(SaveWindowPng(dialog, "/tmp/ui-shots/choice_dialog.png"));
+        PressButton(dialog, IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+}
+
+} // namespace
