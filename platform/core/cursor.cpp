@@ -11,3 +11,10 @@ HCURSOR SetCursor(HCURSOR cursor) {
     current = cursor;
     return previous;
 }
+
+// Every cursor the program asks for is the desktop's own arrow; the handle only has to be a
+// recognisable, non-null value.
+HCURSOR LoadCursor(HINSTANCE, ResName name) {
+    if (name.IsNumber() && name.id == 0) return HCURSOR();
+    return HCURSOR(static_cast<std::uint32_t>(IDC_ARROW));
+}
