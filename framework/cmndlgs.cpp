@@ -25,8 +25,6 @@ bool TblTopDlg::OnInitDialog() {
         SetScrollRange(bar, SB_CTL, ColourLeast, ColourGreatest, FALSE);
         SetScrollPos(bar, SB_CTL, components[i], FALSE);
     }
-    // The result is right even when OK comes before the sample has ever been drawn.
-    ChosenColor = BarColor();
     return answer;
 }
 
