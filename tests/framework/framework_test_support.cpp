@@ -64,7 +64,3 @@ void TestApp::NewGame() {
     BaseApp::NewGame();
     ++newGames;
 }
-
-// The platform does not load cursors yet; the framework asks for the arrow. The platform's own
-// definition replaces this one as soon as it exists.
-__attribute__((weak)) HCURSOR LoadCursor(HINSTANCE, ResName) { return HCURSOR(); }
