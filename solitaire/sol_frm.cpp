@@ -67,7 +67,7 @@ LRESULT TSolFrm::OnCommand(std::uint16_t commandId) {
 LRESULT TSolFrm::WndProc(UINT message, WPARAM first, LPARAM second) {
     switch (message) {
     case WM_INITMENUPOPUP:
-        return OnMenuOpening(reinterpret_cast<HMENU>(first), LOWORD(second), HIWORD(second) != 0);
+        return OnMenuOpening(HandleFromParam<HMENU>(first), LOWORD(second), HIWORD(second) != 0);
     case WM_GAME_BLOCKED: OnGameBlocked(); return 0;
     case WM_GAME_WON: OnGameWon(); return 0;
     case WM_STARTUP: OnStartUp(); return 0;
