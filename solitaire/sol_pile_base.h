@@ -53,6 +53,9 @@ public:
     std::int16_t TopCardX();
     std::int16_t TopCardY();
     bool TopIsFaceUpAce();
+    // The covered test: a later pile that holds cards lies over this one. Presses are ignored
+    // then, and games whose rules depend on it (the overlapping Pyramid) ask the same test.
+    bool IsCovered();
 
     // Whether cards i..top may be picked up together; positions outside 1..RunPlaces read
     // as unmarked and ignore writes.
@@ -64,7 +67,6 @@ public:
 
 private:
     void PaintTableOver();
-    bool IsCovered();
 
     std::array<bool, RunPlaces + 1> RunFlags{};
 };
