@@ -16,9 +16,13 @@ void FrameworkTest::SetUp() {
     std::filesystem::create_directories(configDirectory);
     setenv("XDG_CONFIG_HOME", configDirectory.c_str(), 1);
     platform::testing::ResetHeadless();
+    InstallResources();
+    InitWindowFramework();
+}
+
+void FrameworkTest::InstallResources() {
     platform::ClearRegisteredResources();
     RegisterFrameworkTestResources();
-    InitWindowFramework();
 }
 
 void FrameworkTest::TearDown() {

@@ -16,6 +16,8 @@ class FrameworkTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The test stand-ins by default; the program's own resources in their own executable.
+    virtual void InstallResources();
 
     std::filesystem::path configDirectory;
 };
