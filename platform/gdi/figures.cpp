@@ -80,21 +80,49 @@ void DrawFigure(DeviceContext& dc, int left, int top, int right, int bottom, int
     const RoundBox inner{outer.left + width, outer.top + width, outer.right - width,
                          outer.bottom - width, grow(outer.cornerWidth, -2 * width),
                          grow(outer.cornerHeight, -2 * width)};
+    // Rows repeat all down the straight sides, so each run of equal rows is filled as one
+    // rectangle: a card-sized rounded rectangle takes a handful of fills, not hundreds.
+    struct Band {
+        int o0 = 0, i0 = 0, i1 = 0, o1 = 0;
+        bool inside = false;
+        bool operator==(const Band&) const = default;
+    };
+    const auto fillBand = [&](const Band& b, int y0, int y1) {
+        if (!b.inside) {
+            FillArea(dc, IntRect{b.o0, y0, b.o1, y1}, penInk);
+            return;
+        }
+        FillArea(dc, IntRect{b.o0, y0, b.i0, y1}, penInk);
+        FillArea(dc, IntRect{b.i0, y0, b.i1, y1}, brushInk);
+        FillArea(dc, IntRect{b.i1, y0, b.o1, y1}, penInk);
+    };
+    Band pending;
+    int pendingTop = outer.top;
+    bool havePending = false;
     for (int y = outer.top; y < outer.bottom; ++y) {
         int o0, o1, i0, i1;
-        if (!outer.Row(y, o0, o1)) continue;
-        const bool hasInside =
-            width == 1 ? InteriorRow(outer, y, i0, i1) : inner.Row(y, i0, i1);
-        if (!hasInside) {
-            FillSpan(dc, y, o0, o1, penInk);
-            continue;
+        Band band;
+        bool rowDrawn = outer.Row(y, o0, o1);
+        if (rowDrawn) {
+            band.inside = width == 1 ? InteriorRow(outer, y, i0, i1) : inner.Row(y, i0, i1);
+            band.o0 = o0;
+            band.o1 = o1;
+            if (band.inside) {
+                band.i0 = std::clamp(i0, o0, o1);
+                band.i1 = std::clamp(i1, band.i0, o1);
+            }
         }
-        i0 = std::clamp(i0, o0, o1);
-        i1 = std::clamp(i1, i0, o1);
-        FillSpan(dc, y, o0, i0, penInk);
-        FillSpan(dc, y, i0, i1, brushInk);
-        FillSpan(dc, y, i1, o1, penInk);
+        if (havePending && (!rowDrawn || !(band == pending))) {
+            fillBand(pending, pendingTop, y);
+            havePending = false;
+        }
+        if (rowDrawn && !havePending) {
+            pending = band;
+            pendingTop = y;
+            havePending = true;
+        }
     }
+    if (havePending) fillBand(pending, pendingTop, outer.bottom);
 }
 
 } // namespace
