@@ -1,6 +1,6 @@
 // Repainting the whole table: an 800 x 600 view with the 52 cards of a pack face up, fanned in
 // seven columns, painted off-screen and copied to the window. Target on this machine: at most
-// 1 ms per repaint.
+// 1 ms per repaint. The run with no columns is the bare table (fill and copy) for comparison.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,6 +17,7 @@
 namespace {
 
 void RefreshWholeTable(benchmark::State& state) {
+    const int columns = int(state.range(0));
     setenv("PELLIX_DRIVER", "headless", 1);
     platform::testing::ResetHeadless();
     RegisterPellixResources();
@@ -28,7 +29,7 @@ void RefreshWholeTable(benchmark::State& state) {
                     ModuleInstance, nullptr);
         // Columns of 8, 8, 8, 7, 7, 7 and 7 cards: the whole pack.
         int dealt = 0;
-        for (int column = 0; column < 7; ++column) {
+        for (int column = 0; column < columns; ++column) {
             auto* pile = new GenPileOfCards(&view, std::make_unique<PileOfCards>(52), 0, 0, 25);
             pile->SetPosition(std::int16_t(10 + column * 110), 10);
             const int cards = column < 3 ? 8 : 7;
@@ -44,6 +45,6 @@ void RefreshWholeTable(benchmark::State& state) {
     }
     DoneCardImages();
 }
-BENCHMARK(RefreshWholeTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RefreshWholeTable)->Arg(0)->Arg(7)->Unit(benchmark::kMicrosecond);
 
 } // namespace

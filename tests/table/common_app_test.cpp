@@ -116,9 +116,10 @@ TEST_F(CommonAppTest, TheSoundSwitchIsKeptAcrossStarts) {
 TEST_F(CommonAppTest, ConfirmingTheTableTopDialogStoresAndRepaints) {
     StartApp();
     platform::testing::OnNextModal([](HWND dialog) {
-        // One page to the right on the red bar, then OK.
+        // One page to the right on the red bar; the sample shows it; then OK.
         SendMessage(dialog, WM_HSCROLL, MAKEWPARAM(3, 0),
                     HandleToLParam(GetDlgItem(dialog, TableTopRedBar)));
+        UpdateWindow(dialog);
         platform::testing::PressButton(dialog, IDOK);
     });
     SendMessage(app->Frame()->Handle, WM_COMMAND, CM_TABLE_TOP, 0);

@@ -17,11 +17,14 @@ protected:
         StartApp();
     }
     // Presses on `from`, moves in steps and releases on `to` (view coordinates).
+    // Each gesture starts well after the last one, so no press counts as a double click.
     void DragBetween(POINT from, POINT to) {
+        platform::testing::AdvanceClock(1000);
         platform::testing::Drag(viewWindow, from, to);
         Settle();
     }
     void ClickAt(POINT p, Button button = Button::Left) {
+        platform::testing::AdvanceClock(1000);
         platform::testing::Click(viewWindow, p.x, p.y, button);
         Settle();
     }
