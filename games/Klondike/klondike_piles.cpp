@@ -1,0 +1,140 @@
+// The piles of Klondike and the Standard game: where each lies, what it takes and what a
+// click on it does.
+#include "framework/utilities.h"
+#include "framework/stdwin.h"
+#include "games/Klondike/Klondike.h"
+#include "presentation/card_images.h"
+#include "solitaire/pile_layout.h"
+
+namespace klondike {
+
+KlondikeGameBase* CurrentGame = nullptr;
+std::int16_t TableauFanY = 15;
+std::int16_t DealCount = 0;
+
+// The piles ignore the size they are told and lay out over the main window's drawing bounds.
+std::int16_t ColumnX(std::int16_t column) {
+    const std::int16_t left = Centre(SpanWidth(std::int16_t(TableauCount)), 0, GetMaxX());
+    return std::int16_t(left + (column - 1) * ColumnPitch());
+}
+std::int16_t FirstRowY() { return 4; }
+std::int16_t SecondRowY() { return std::int16_t(RowPitch() + 4); }
+
+} // namespace klondike
+
+using namespace klondike;
+
+namespace {
+
+// The hand and waste columns; column 3 stays free for the waste to spread into, and the
+// foundations take columns 4 to 7.
+constexpr std::int16_t HandColumn = 1;
+constexpr std::int16_t WasteColumn = 2;
+constexpr std::int16_t ColumnBeforeFoundations = 3;
+
+bool PlayingKlondike() { return CurrentGame && CurrentGame->GameId() == GID_KLONDIKE; }
+
+} // namespace
+
+// ---- Tableau ----
+
+KlondikeTabPileBase::KlondikeTabPileBase(std::int16_t index, std::uint16_t capacity,
+                                         std::int16_t x, std::int16_t y, std::int16_t fanX,
+                                         std::int16_t fanY)
+    : TTableauAlt(index, capacity, x, y, fanX, fanY) {
+    AppendDescription("All faceup cards ");
+    if (CurrentGame && CurrentGame->GameId() == GID_STANDARD) {
+        AppendDescription("(in whole or in part) ");
+    }
+    AppendDescription("can be moved as a unit. ");
+    AppendDescription("Spaces can only be filled with Kings. ");
+}
+
+void KlondikeTabPileBase::OnViewResize(std::int16_t, std::int16_t) {
+    MoveTo(ColumnX(Index), SecondRowY());
+}
+
+bool KlondikeTabPileBase::CanAccept(TCard card) {
+    return TTableauAlt::CanAccept(card) || (IsEmpty() && PipOf(card) == KING_PIP);
+}
+
+void KlondikeTabPileBase::TurnUpTopCard() {
+    TTableauAlt::TurnUpTopCard();
+    if (PlayingKlondike() && TopIsFaceUpAce()) AutoMove();
+}
+
+bool StandardTabPile::CanDragRun(std::uint16_t i) {
+    return i < Count() && !Cards->IsNullAt(i) && Cards->IsFaceUpAt(i);
+}
+
+void StandardTabPile::OnCardAdded() {
+    if (CurrentGame) CurrentGame->UpdateStatus();
+}
+
+// ---- Foundations ----
+
+void KondikeFndtnPileBase::OnViewResize(std::int16_t, std::int16_t) {
+    MoveTo(ColumnX(std::int16_t(ColumnBeforeFoundations + Index)), FirstRowY());
+}
+
+// ---- Waste ----
+
+void KondikeWastePile::OnViewResize(std::int16_t, std::int16_t) {
+    MoveTo(ColumnX(WasteColumn), FirstRowY());
+}
+
+std::int16_t KondikeWastePile::CardDX(std::uint16_t i) {
+    const std::int16_t step = std::int16_t(5 * IndexOffsetX() / 6);
+    return std::int16_t((i - 1) / 3 * step);
+}
+
+// ---- Klondike hand ----
+
+KlondikeHandPile::KlondikeHandPile(std::uint16_t capacity, std::int16_t x, std::int16_t y)
+    : GenericHandPile(CurrentGame, capacity, x, y, 0) {}
+
+void KlondikeHandPile::OnViewResize(std::int16_t, std::int16_t) {
+    MoveTo(ColumnX(HandColumn), FirstRowY());
+}
+
+void KlondikeHandPile::TurnUpTopCard() {
+    GenericHandPile::TurnUpTopCard();
+    if (TopIsFaceUpAce()) AutoMove();
+}
+
+void KlondikeHandPile::OnClick() {
+    if (TopCardFaceUp() && CurrentGame) {
+        MoveTopCardTo(*CurrentGame->Waste);
+    } else {
+        GenericHandPile::OnClick();
+    }
+}
+
+// ---- Standard hand ----
+
+StandardHandPile::StandardHandPile(std::uint16_t capacity, std::int16_t x, std::int16_t y)
+    : TActionPile("Hand", capacity, x, y, 0, 0) {
+    Outlined = true;
+    HasMarker = true;
+    MarkerLit = true;
+}
+
+void StandardHandPile::OnViewResize(std::int16_t, std::int16_t) {
+    MoveTo(ColumnX(HandColumn), FirstRowY());
+}
+
+void StandardHandPile::OnEmptyClick() {
+    if (!CurrentGame) return;
+    CurrentGame->Waste->MoveAllTo(*this);
+    TurnOver();
+}
+
+void StandardHandPile::OnClick() {
+    auto* game = dynamic_cast<StandardGame*>(CurrentGame);
+    if (!game) return;
+    DealCount = 1;
+    while (!IsEmpty() && DealCount <= game->CardsPerHandClick()) {
+        MoveTopCardTo(*game->Waste);
+        ++DealCount;
+    }
+}
