@@ -1,10 +1,10 @@
 #include "platform/drivers/desktop/desktop_driver.h"
 
-#include "platform/user.h"
-
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+
+#include "platform/user.h"
 
 namespace platform {
 
