@@ -33,10 +33,17 @@ extern std::int32_t DragOriginY;
 // A run list holds this many cards.
 inline constexpr std::uint16_t DraggedRunCapacity = 52;
 
+// Tracking: the picture follows the pointer from BeginTracking at (x, y) until EndTracking.
+void BeginTracking(int x, int y, HBITMAP image, HBITMAP background);
+void EndTracking();
 // The release over bare table during a drag: the cards go back to where they came from.
 // Answers whether a drag was in progress.
 bool DropOnBareTable(std::int16_t x, std::int16_t y);
 // A pointer move during a drag: the picture follows.
 void TrackDrag(std::int16_t x, std::int16_t y);
+// The view lost the mouse (another window took it, the desktop took the focus) while the
+// cards followed the pointer: no release will come, so they go back as if let go over bare
+// table where the picture was last. Answers whether a drag was in progress.
+bool DropOnCaptureLoss();
 // Deletes the two pictures.
 void ReleaseDragPictures();

@@ -73,7 +73,7 @@ void GenPileOfCards::OnLButtonUp(std::int16_t x, std::int16_t y) {
         }
         return;
     }
-    EndDrag();
+    EndTracking();
     const auto qx = std::int16_t(x + Left() - GrabX);
     const auto qy = std::int16_t(y + Top() - GrabY);
     // The source never asks itself: a card let go over its own pile simply goes back.
@@ -172,7 +172,7 @@ void GenPileOfCards::StartTracking(std::int16_t dx, std::int16_t dy, std::uint16
     SelectObject(imageDc, old);
     DeleteDC(imageDc);
     ReleaseDC(window, windowDc);
-    BeginDrag(px, py, DragImage, DragBackground);
+    BeginTracking(px, py, DragImage, DragBackground);
 }
 
 void GenPileOfCards::DropAt(std::int16_t x, std::int16_t y) {

@@ -113,6 +113,11 @@ void TTableView::RefreshArea(const RECT& r) {
 
 TPellixView::TPellixView(OWindow*, COLORREF colour) { TableColor = colour; }
 
+LRESULT TPellixView::WndProc(UINT message, WPARAM first, LPARAM second) {
+    if (message == WM_CAPTURECHANGED) DropOnCaptureLoss();
+    return TTableView::WndProc(message, first, second);
+}
+
 LRESULT TPellixView::OnMouseMove(WPARAM, std::int16_t x, std::int16_t y) {
     TrackDrag(x, y);
     return 0;

@@ -68,6 +68,8 @@ public:
     // Sets TableColor. The owner is not used.
     TPellixView(OWindow* owner, COLORREF colour);
 
+    // A drag that loses the mouse sends its cards back.
+    LRESULT WndProc(UINT message, WPARAM first, LPARAM second) override;
     LRESULT OnMouseMove(WPARAM keys, std::int16_t x, std::int16_t y) override;
     void Paint(HDC dc, PAINTSTRUCT& paint) override;
 };

@@ -145,6 +145,27 @@ TEST_F(DragTest, ARightPressDuringADragIsIgnored) {
     EXPECT_EQ(other.rightClicks, 1);
 }
 
+TEST_F(DragTest, ADragThatLosesTheMouseSendsTheCardBack) {
+    // The desktop takes the focus in the middle of a drag and the button is let go elsewhere:
+    // no release reaches the table, yet the card must not stay lifted as a hole.
+    auto& source = AddPile(100, 100, 0, 0, {Up(1, 0)});
+    platform::testing::MouseMoveTo(viewWindow, 130, 150);
+    platform::testing::MouseDown();
+    platform::testing::MouseMoveTo(viewWindow, 300, 300);
+    Settle();
+    ASSERT_TRUE(DragActive);
+    platform::testing::LoseFocus(app->Frame()->Handle);
+    Settle();
+    EXPECT_FALSE(DragActive);
+    EXPECT_EQ(source.CardList(), (std::vector<TCard>{Up(1, 0)}));
+    EXPECT_EQ(ViewPixel(300 + 5, 300 + 5), TableColor & 0xFFFFFF);
+    platform::testing::MouseMoveTo(1020, 760);
+    platform::testing::MouseUp();
+    Settle();
+    EXPECT_EQ(source.CardList(), (std::vector<TCard>{Up(1, 0)}));
+    EXPECT_EQ(source.clicks, 0);
+}
+
 TEST_F(DragTest, ADoubleClickLiftsAndReturnsThenClicksOnce) {
     auto& pile = AddPile(100, 100, 0, 0, {Up(0, 2)});
     auto& foundation = AddPile<FoundationPile>(400, 100, 0, 0, {});
