@@ -67,6 +67,7 @@ int main() {
     frameClass.lpfnWndProc = FrameProc;
     frameClass.hInstance = instance;
     frameClass.hIcon = LoadIcon(instance, MAKEINTRESOURCE(kFrameIconId));
+    frameClass.hCursor = LoadCursor(HINSTANCE(), MAKEINTRESOURCE(IDC_ARROW));
     frameClass.lpszClassName = kFrameClass;
     if (!RegisterClass(&frameClass)) return 1;
 
