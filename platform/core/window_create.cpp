@@ -5,6 +5,7 @@
 
 #include "platform/core/window.h"
 #include "platform/core/window_classes.h"
+#include "platform/gdi/bitmaps.h"
 
 namespace platform {
 
@@ -49,6 +50,25 @@ HWND OwnerTopLevel(HWND parent) {
 } // namespace platform
 
 using namespace platform;
+
+namespace {
+
+// The desktop shows the class icon in the window's title bar and task list; the driver takes
+// the icon's coverage from each pixel's top byte.
+void ShowClassIcon(platform::NativeWindowId native, const platform::WindowClass& windowClass) {
+    const std::vector<std::uint8_t>* alpha = nullptr;
+    const platform::Surface* pixels = platform::IconSurface(windowClass.icon, &alpha);
+    if (!pixels) return;
+    platform::Surface icon = *pixels;
+    if (alpha && alpha->size() == icon.pixels.size()) {
+        for (std::size_t i = 0; i < icon.pixels.size(); ++i) {
+            icon.pixels[i] = (icon.pixels[i] & 0x00FFFFFFu) | (std::uint32_t((*alpha)[i]) << 24);
+        }
+    }
+    platform::CurrentDriver().SetIcon(native, icon);
+}
+
+} // namespace
 
 HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
@@ -100,6 +120,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         spec.width = window->width, spec.height = window->height;
         if (Window* owner = FindWindow(window->owner)) spec.owner = owner->native;
         window->native = CurrentDriver().CreateNativeWindow(spec);
+        if (window->native) ShowClassIcon(window->native, *windowClass);
         window->nonClientPending = true;
     }
     window->restoreX = window->x, window->restoreY = window->y;
