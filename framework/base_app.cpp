@@ -18,8 +18,12 @@ std::string BoundedName(const char* name) {
 BaseApp::BaseApp(const char* name, std::int32_t unused)
     : OApplication(BoundedName(name).c_str(), unused) {}
 
-void BaseApp::InitMainWindow() { MainWindow = std::make_unique<BaseFrame>(this, Name.c_str()); }
+void BaseApp::InitMainWindow() {
+    MainWindow = std::make_unique<BaseFrame>(this, Name.c_str());
+}
 
 void BaseApp::PrepareNewGame() {}
 
-void BaseApp::NewGame() { GameOver = false; }
+void BaseApp::NewGame() {
+    GameOver = false;
+}

@@ -43,8 +43,11 @@ LRESULT BaseFrame::OnCommand(std::uint16_t commandId) {
         // The loop ends at once; the window is left to the system at process end.
         PostQuitMessage(0);
         return 0;
-    case CM_NEW: RunNewGameFlow(); return 0;
-    default: return OMainFrame::OnCommand(commandId);
+    case CM_NEW:
+        RunNewGameFlow();
+        return 0;
+    default:
+        return OMainFrame::OnCommand(commandId);
     }
 }
 
@@ -66,12 +69,22 @@ void BaseFrame::RunNewGameFlow() {
     App->NewGame();
 }
 
-std::int16_t BaseFrame::MinX() { return 0; }
+std::int16_t BaseFrame::MinX() {
+    return 0;
+}
 
-std::int16_t BaseFrame::MinY() { return 0; }
+std::int16_t BaseFrame::MinY() {
+    return 0;
+}
 
-std::int16_t BaseFrame::MaxX() { return std::int16_t(ClientWidth(MainWindowHandle()) - 1); }
+std::int16_t BaseFrame::MaxX() {
+    return std::int16_t(ClientWidth(MainWindowHandle()) - 1);
+}
 
-std::int16_t BaseFrame::MaxY() { return std::int16_t(ClientHeight(MainWindowHandle()) - 1); }
+std::int16_t BaseFrame::MaxY() {
+    return std::int16_t(ClientHeight(MainWindowHandle()) - 1);
+}
 
-bool BaseFrame::CanAbandonGame() { return true; }
+bool BaseFrame::CanAbandonGame() {
+    return true;
+}

@@ -30,11 +30,14 @@ bool TblTopDlg::OnInitDialog() {
 
 LRESULT TblTopDlg::WndProc(UINT message, WPARAM first, LPARAM second) {
     switch (message) {
-    case WM_DRAWITEM: DrawSample(); return 0;
+    case WM_DRAWITEM:
+        DrawSample();
+        return 0;
     case WM_HSCROLL:
         HandleScroll(LOWORD(first), HIWORD(first), HandleFromParam<HWND>(second));
         return 0;
-    default: return ODialog::WndProc(message, first, second);
+    default:
+        return ODialog::WndProc(message, first, second);
     }
 }
 
@@ -46,16 +49,25 @@ COLORREF TblTopDlg::BarColor() const {
 
 void TblTopDlg::HandleScroll(WORD request, WORD thumbPosition, HWND bar) {
     switch (request) {
-    case SB_LINELEFT: Nudge(bar, -1); break;
-    case SB_LINERIGHT: Nudge(bar, 1); break;
-    case SB_PAGELEFT: Nudge(bar, -TableTopPageStep); break;
-    case SB_PAGERIGHT: Nudge(bar, TableTopPageStep); break;
+    case SB_LINELEFT:
+        Nudge(bar, -1);
+        break;
+    case SB_LINERIGHT:
+        Nudge(bar, 1);
+        break;
+    case SB_PAGELEFT:
+        Nudge(bar, -TableTopPageStep);
+        break;
+    case SB_PAGERIGHT:
+        Nudge(bar, TableTopPageStep);
+        break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
         SetScrollPos(bar, SB_CTL, thumbPosition, TRUE);
         Nudge(bar, 0);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -15,7 +15,7 @@ inline constexpr int TableTopSample = 188;
 inline constexpr std::int16_t TableTopPageStep = 10;
 
 class TblTopDlg : public ODialog {
-public:
+  public:
     TblTopDlg(HWND parent, COLORREF initialColor);
 
     // Sets the bars to the initial colour.
@@ -25,7 +25,7 @@ public:
 
     COLORREF InitialColor;
 
-private:
+  private:
     COLORREF BarColor() const;
     void HandleScroll(WORD request, WORD thumbPosition, HWND bar);
     void Nudge(HWND bar, std::int16_t delta);

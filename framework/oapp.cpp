@@ -17,7 +17,9 @@ void OApplication::InitInstance() {
     if (MainWindow) ShowWindow(MainWindow->Handle, StartupShowState);
 }
 
-void OApplication::InitMainWindow() { MainWindow.reset(); }
+void OApplication::InitMainWindow() {
+    MainWindow.reset();
+}
 
 void OApplication::Launch() {
     if (started) return;

@@ -20,7 +20,7 @@
 #include "platform/registry.h"
 
 class OApplication {
-public:
+  public:
     // Sets Application to this object, MainWindow to none and keeps a copy of the name. The
     // second parameter is accepted for the callers' sake and not used.
     explicit OApplication(const char* name, std::int32_t unused = 0);
@@ -58,7 +58,7 @@ public:
     // The application name; it also names the settings key.
     std::string Name;
 
-private:
+  private:
     bool started = false;
 };
 
@@ -75,7 +75,7 @@ template <class App, class... Args> std::unique_ptr<App> MakeApplication(Args&&.
 // The main window's base: reads its placement from the settings when it is built and writes
 // it back whenever the user moves, resizes, maximises or restores it.
 class OMainFrame : public TWindowEx {
-public:
+  public:
     // Reads the placement of `section` into X, Y, Width, Height (UnsetPlacement where nothing
     // is stored) and asks for a maximised start when "Maximized" is stored as nonzero. Does
     // not create the system window.

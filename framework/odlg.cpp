@@ -13,20 +13,25 @@ ODialog::~ODialog() {
 }
 
 std::int32_t ODialog::Execute() {
-    return std::int32_t(
-        DialogBoxParam(ModuleInstance, Template.c_str(), Parent, ODialogProc, 0));
+    return std::int32_t(DialogBoxParam(ModuleInstance, Template.c_str(), Parent, ODialogProc, 0));
 }
 
-HWND ODialog::Item(int controlId) const { return GetDlgItem(Handle, controlId); }
+HWND ODialog::Item(int controlId) const {
+    return GetDlgItem(Handle, controlId);
+}
 
 LRESULT ODialog::WndProc(UINT message, WPARAM first, LPARAM second) {
     if (message == WM_INITDIALOG) return OnInitDialog() ? 1 : 0;
     return OWindow::WndProc(message, first, second);
 }
 
-bool ODialog::CanClose(std::int32_t) { return true; }
+bool ODialog::CanClose(std::int32_t) {
+    return true;
+}
 
-bool ODialog::OnInitDialog() { return true; }
+bool ODialog::OnInitDialog() {
+    return true;
+}
 
 INT_PTR ODialogProc(HWND dialog, UINT message, WPARAM first, LPARAM second) {
     ODialog* const served = CurrentDialog;

@@ -8,7 +8,7 @@
 #include "framework/ownd.h"
 
 class ODialog : public OWindow {
-public:
+  public:
     // Makes this object the one the shared dialog procedure serves.
     ODialog(HWND parent, const char* templateName);
     ~ODialog() override;

@@ -17,7 +17,7 @@ inline constexpr int OWindowIconId = 101;
 // Handler answers: nonzero is the message's answer and ends its handling; 0 means "not
 // handled", and the system's default window procedure then handles the message.
 class OWindow {
-public:
+  public:
     OWindow() = default;
     OWindow(const OWindow&) = delete;
     OWindow& operator=(const OWindow&) = delete;
@@ -25,9 +25,9 @@ public:
     // Creates the system window of the shared class and binds it to this object. Messages
     // sent while the system is still creating the window reach no object and get default
     // handling only. Answers the handle, or 0 (and Handle stays 0) on failure.
-    HWND Create(const char* title, DWORD style, std::int16_t x, std::int16_t y,
-                std::int16_t width, std::int16_t height, HWND parent, HMENU menu,
-                HINSTANCE instance, void* creationParameter);
+    HWND Create(const char* title, DWORD style, std::int16_t x, std::int16_t y, std::int16_t width,
+                std::int16_t height, HWND parent, HMENU menu, HINSTANCE instance,
+                void* creationParameter);
     void SetCaption(const char* text);
 
     // The window operations, in their fixed order. Subclasses override them; only WndProc
@@ -55,7 +55,7 @@ public:
 
 // Adds the two state queries the main frame needs.
 class TWindowEx : public OWindow {
-public:
+  public:
     bool IsMaximized() const;
     bool IsMinimized() const;
 };

@@ -31,8 +31,8 @@ std::int32_t OApplication::ReadIntegerInRange(const char* section, const char* n
     RegCloseKey(key);
     // Only a 4-byte number counts; text, longer numbers and anything damaged read as missing.
     if (status != ERROR_SUCCESS || type != REG_DWORD || size != sizeof data) return defaultValue;
-    const auto stored = std::int32_t(DWORD(data[0]) | DWORD(data[1]) << 8 |
-                                     DWORD(data[2]) << 16 | DWORD(data[3]) << 24);
+    const auto stored = std::int32_t(DWORD(data[0]) | DWORD(data[1]) << 8 | DWORD(data[2]) << 16 |
+                                     DWORD(data[3]) << 24);
     if (stored < least || stored > greatest) return defaultValue;
     return stored;
 }
@@ -46,8 +46,7 @@ bool OApplication::ReadBool(const char* section, const char* name, bool defaultV
     return ReadInteger(section, name, defaultValue ? 1 : 0) != 0;
 }
 
-void OApplication::WriteInteger(const char* section, const char* name,
-                                std::int32_t value) const {
+void OApplication::WriteInteger(const char* section, const char* name, std::int32_t value) const {
     const HKEY key = OpenSettingsKey(section);
     if (!key) return;
     const auto bits = DWORD(value);
@@ -70,6 +69,10 @@ RECT DesktopClientRect() {
 
 } // namespace
 
-std::int16_t ScreenProperties::Width() { return RectangleWidth(DesktopClientRect()); }
+std::int16_t ScreenProperties::Width() {
+    return RectangleWidth(DesktopClientRect());
+}
 
-std::int16_t ScreenProperties::Height() { return RectangleHeight(DesktopClientRect()); }
+std::int16_t ScreenProperties::Height() {
+    return RectangleHeight(DesktopClientRect());
+}

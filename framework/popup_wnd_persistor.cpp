@@ -6,8 +6,8 @@
 
 PopupWndPersistor::PopupWndPersistor(OWindow* window, std::string section, bool keepPosition,
                                      bool keepSize, std::int32_t defaultX, std::int32_t defaultY)
-    : Window(window), Section(std::move(section)), KeepPosition(keepPosition),
-      KeepSize(keepSize), DefaultX(defaultX), DefaultY(defaultY) {}
+    : Window(window), Section(std::move(section)), KeepPosition(keepPosition), KeepSize(keepSize),
+      DefaultX(defaultX), DefaultY(defaultY) {}
 
 void PopupWndPersistor::LoadPosition(std::int32_t& x, std::int32_t& y) const {
     if (!KeepPosition || !Application) return;

@@ -11,7 +11,7 @@ class OWindow;
 inline constexpr std::int32_t UnsetPlacement = INT32_MIN;
 
 class PopupWndPersistor {
-public:
+  public:
     PopupWndPersistor(OWindow* window, std::string section, bool keepPosition, bool keepSize,
                       std::int32_t defaultX, std::int32_t defaultY);
 

@@ -24,7 +24,7 @@ inline constexpr UINT IDS_ABOUT = 19909;
 inline constexpr const char* FrameSection = "Frame";
 
 class BaseApp : public OApplication {
-public:
+  public:
     // Keeps at most 64 characters of the name; GameOver starts false.
     explicit BaseApp(const char* name, std::int32_t unused = 0);
 
@@ -42,7 +42,7 @@ public:
 };
 
 class BaseFrame : public OMainFrame {
-public:
+  public:
     // The placement lives in the "Frame" section. Builds the menu bar with the Game menu
     // ("&New", "E&xit") and the Help menu (the About item, named after the application)
     // before any system window exists; the creator passes MenuBar when creating the window.
@@ -71,7 +71,7 @@ public:
     HMENU HelpMenu;
     BaseApp* App;
 
-private:
+  private:
     void RunNewGameFlow();
 };
 

@@ -62,16 +62,16 @@ void DrawBitmapCentered(const char* bitmapName, HDC dc, const RECT& rect) {
 }
 
 void CentreWindow(HWND window, HWND reference) {
-    const std::int16_t x =
-        Centre(WindowWidth(window), WindowLeft(reference),
-               std::int16_t(WindowLeft(reference) + WindowWidth(reference)));
-    const std::int16_t y =
-        Centre(WindowHeight(window), WindowTop(reference),
-               std::int16_t(WindowTop(reference) + WindowHeight(reference)));
+    const std::int16_t x = Centre(WindowWidth(window), WindowLeft(reference),
+                                  std::int16_t(WindowLeft(reference) + WindowWidth(reference)));
+    const std::int16_t y = Centre(WindowHeight(window), WindowTop(reference),
+                                  std::int16_t(WindowTop(reference) + WindowHeight(reference)));
     SetWindowPos(window, HWND(), x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
-void CentreWindow(const OWindow& window, HWND reference) { CentreWindow(window.Handle, reference); }
+void CentreWindow(const OWindow& window, HWND reference) {
+    CentreWindow(window.Handle, reference);
+}
 
 void CheckMenuCommand(HMENU menu, std::uint16_t commandId, bool checked) {
     CheckMenuItem(menu, commandId, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
@@ -83,9 +83,13 @@ std::int16_t TextHeight(HDC dc) {
     return std::int16_t(metrics.tmHeight);
 }
 
-HBRUSH LightGrayBrush() { return HBRUSH(GetStockObject(LTGRAY_BRUSH)); }
+HBRUSH LightGrayBrush() {
+    return HBRUSH(GetStockObject(LTGRAY_BRUSH));
+}
 
-COLORREF GrayColor() { return RGB(128, 128, 128); }
+COLORREF GrayColor() {
+    return RGB(128, 128, 128);
+}
 
 bool IntersectRects(RECT& out, const RECT& a, const RECT& b) {
     return IntersectRect(&out, &a, &b) != FALSE;
@@ -93,9 +97,12 @@ bool IntersectRects(RECT& out, const RECT& a, const RECT& b) {
 
 AnimateEnv AnimatePreset(AnimateModeType mode) {
     switch (mode) {
-    case AnimateOff: return {AnimateOff, true, 1};
-    case AnimateOutline: return {AnimateOutline, false, 32};
-    case AnimateBitmap: break;
+    case AnimateOff:
+        return {AnimateOff, true, 1};
+    case AnimateOutline:
+        return {AnimateOutline, false, 32};
+    case AnimateBitmap:
+        break;
     }
     return {AnimateBitmap, true, 16};
 }

@@ -17,7 +17,7 @@ inline constexpr std::uint16_t BarTextBoxGapFlag = 1;
 inline constexpr std::int16_t BarTextBoxGap = 10;
 
 class TToolBar : public OWindow {
-public:
+  public:
     TToolBar() = default;
 
     // Creates the bar along the bottom of the parent's client area, full width.
@@ -30,7 +30,7 @@ public:
 };
 
 class TBarTextBox : public OWindow {
-public:
+  public:
     // Flag bit 0 moves the bar's next position on by the gap before this box.
     TBarTextBox(TToolBar& bar, const char* text, std::uint16_t flags);
 

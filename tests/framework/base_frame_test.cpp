@@ -64,17 +64,17 @@ TEST_F(BaseFrameTest, NewStartsAGameWithoutAskingWhenTheGameMayBeAbandoned) {
 }
 
 class StubbornFrame : public TestFrame {
-public:
+  public:
     using TestFrame::TestFrame;
     bool CanAbandonGame() override { return false; }
 };
 
 class StubbornApp : public TestApp {
-public:
+  public:
     void InitMainWindow() override {
         auto frame = std::make_unique<StubbornFrame>(this, Name.c_str());
-        frame->Create("MainFrame", WS_OVERLAPPEDWINDOW, 100, 80, 640, 480, HWND(),
-                      frame->MenuBar, ModuleInstance, nullptr);
+        frame->Create("MainFrame", WS_OVERLAPPEDWINDOW, 100, 80, 640, 480, HWND(), frame->MenuBar,
+                      ModuleInstance, nullptr);
         MainWindow = std::move(frame);
     }
 };
@@ -130,7 +130,7 @@ TEST_F(BaseFrameTest, MaxXOfA640PixelClientAreaIs639) {
 
 TEST_F(BaseFrameTest, ApplicationNamesAreKeptToSixtyFourCharacters) {
     class LongNamedApp : public BaseApp {
-    public:
+      public:
         LongNamedApp() : BaseApp(std::string(80, 'n').c_str()) {}
         const char* Title() override { return ""; }
     } app;

@@ -19,7 +19,7 @@ TEST_F(DelayTest, ZeroAndNegativeReturnAtOnce) {
 TEST_F(DelayTest, WaitsAtLeastTheGivenTimeAndHandlesNoMessage) {
     int handled = 0;
     class Counting : public OWindow {
-    public:
+      public:
         explicit Counting(int& count) : count(count) {}
         LRESULT WndProc(UINT message, WPARAM first, LPARAM second) override {
             if (message == WM_USER + 7) ++count;
@@ -27,11 +27,11 @@ TEST_F(DelayTest, WaitsAtLeastTheGivenTimeAndHandlesNoMessage) {
         }
         int& count;
     } window(handled);
-    ASSERT_TRUE(window.Create("Delay", WS_POPUP, 0, 0, 10, 10, HWND(), HMENU(), ModuleInstance,
-                              nullptr));
+    ASSERT_TRUE(
+        window.Create("Delay", WS_POPUP, 0, 0, 10, 10, HWND(), HMENU(), ModuleInstance, nullptr));
     PostMessage(window.Handle, WM_USER + 7, 0, 0);
-    for (const std::int16_t ms : {std::int16_t(1), std::int16_t(6), std::int16_t(100),
-                                  std::int16_t(300)}) {
+    for (const std::int16_t ms :
+         {std::int16_t(1), std::int16_t(6), std::int16_t(100), std::int16_t(300)}) {
         const DWORD before = GetTickCount();
         Delay(ms);
         EXPECT_GE(GetTickCount() - before, DWORD(ms)) << ms;

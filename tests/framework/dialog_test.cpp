@@ -14,7 +14,7 @@ using platform::testing::PressKey;
 using platform::testing::RunUntilIdle;
 
 class TestDialog : public ODialog {
-public:
+  public:
     TestDialog() : ODialog(HWND(), TestDialogTemplate) {}
     bool CanClose(std::int32_t id) override {
         asked.push_back(id);
@@ -109,7 +109,7 @@ TEST_F(DialogTest, AnOkCommandWithANotificationCodeIsNotAClose) {
 
 TEST_F(DialogTest, AMissingTemplateAnswersMinusOneWithoutRunningTheDialog) {
     class Missing : public TestDialog {
-    public:
+      public:
         Missing() { Template = "NO_SUCH_TEMPLATE"; }
     } dialog;
     EXPECT_EQ(dialog.Execute(), -1);

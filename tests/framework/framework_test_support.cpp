@@ -32,8 +32,7 @@ void FrameworkTest::TearDown() {
 
 std::optional<std::int32_t> StoredInteger(const char* applicationName, const char* section,
                                           const char* name) {
-    const std::string path =
-        std::string("Software\\Quorvel\\") + applicationName + "\\" + section;
+    const std::string path = std::string("Software\\Quorvel\\") + applicationName + "\\" + section;
     HKEY key;
     if (RegOpenKey(HKEY_CURRENT_USER, path.c_str(), &key) != ERROR_SUCCESS) return std::nullopt;
     std::int32_t value = 0;
@@ -57,8 +56,7 @@ void TestApp::InitMainWindow() {
         return value == UnsetPlacement ? fallback : value;
     };
     frame->Create("MainFrame", WS_OVERLAPPEDWINDOW, std::int16_t(orDefault(frame->X, 100)),
-                  std::int16_t(orDefault(frame->Y, 80)),
-                  std::int16_t(orDefault(frame->Width, 640)),
+                  std::int16_t(orDefault(frame->Y, 80)), std::int16_t(orDefault(frame->Width, 640)),
                   std::int16_t(orDefault(frame->Height, 480)), HWND(), frame->MenuBar,
                   ModuleInstance, nullptr);
     MainWindow = std::move(frame);

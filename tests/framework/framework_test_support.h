@@ -13,7 +13,7 @@
 #include "framework/stdwin.h"
 
 class FrameworkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     // The test stand-ins by default; the program's own resources in their own executable.
@@ -31,14 +31,14 @@ std::optional<std::int32_t> StoredInteger(const char* applicationName, const cha
 inline constexpr const char* TestAppName = "Pellix Solitaire";
 
 class TestFrame : public BaseFrame {
-public:
+  public:
     using BaseFrame::BaseFrame;
     LRESULT WndProc(UINT message, WPARAM first, LPARAM second) override;
     int destroyMessages = 0;
 };
 
 class TestApp : public BaseApp {
-public:
+  public:
     TestApp() : BaseApp(TestAppName) {}
     const char* Title() override { return TestAppName; }
     void InitMainWindow() override;

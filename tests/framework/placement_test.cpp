@@ -11,16 +11,16 @@ using platform::testing::DesktopRestore;
 using platform::testing::RunUntilIdle;
 
 class PlacementTest : public FrameworkTest {
-protected:
+  protected:
     std::optional<std::int32_t> Stored(const char* name) {
         return StoredInteger(TestAppName, "Frame", name);
     }
     void ForgetPlacement() {
         for (const char* name : {"X", "Y", "W", "H", "Maximized"}) {
             HKEY key;
-            ASSERT_EQ(RegCreateKey(HKEY_CURRENT_USER, "Software\\Quorvel\\Pellix Solitaire\\Frame",
-                                   &key),
-                      ERROR_SUCCESS);
+            ASSERT_EQ(
+                RegCreateKey(HKEY_CURRENT_USER, "Software\\Quorvel\\Pellix Solitaire\\Frame", &key),
+                ERROR_SUCCESS);
             RegDeleteValue(key, name);
             RegCloseKey(key);
         }
@@ -38,7 +38,8 @@ TEST_F(PlacementTest, FirstStartReadsUnsetPlacementAndWritesNothingWhileCreating
     EXPECT_EQ(StartupShowState, launcherState);
     EXPECT_TRUE(IsWindowVisible(frame.Handle));
     // The creation's own move and size notifications reached no object.
-    for (const char* name : {"X", "Y", "W", "H"}) EXPECT_FALSE(Stored(name)) << name;
+    for (const char* name : {"X", "Y", "W", "H"})
+        EXPECT_FALSE(Stored(name)) << name;
 }
 
 TEST_F(PlacementTest, MovingInNormalStateWritesTheOuterPosition) {
@@ -63,7 +64,8 @@ TEST_F(PlacementTest, MaximisingWritesOnlyTheFlagAndMovesWhileMaximisedWriteNoth
     RunUntilIdle();
     ASSERT_TRUE(IsZoomed(window));
     EXPECT_EQ(Stored("Maximized"), 1);
-    for (const char* name : {"X", "Y", "W", "H"}) EXPECT_FALSE(Stored(name)) << name;
+    for (const char* name : {"X", "Y", "W", "H"})
+        EXPECT_FALSE(Stored(name)) << name;
 
     SendMessage(window, WM_MOVE, 0, MAKELPARAM(10, 10));
     EXPECT_FALSE(Stored("X"));
@@ -98,7 +100,8 @@ TEST_F(PlacementTest, MinimisingWritesNothing) {
     RunUntilIdle();
     ASSERT_TRUE(IsIconic(window));
     SendMessage(window, WM_MOVE, 0, MAKELPARAM(3000, 3000));
-    for (const char* name : {"X", "Y", "W", "H", "Maximized"}) EXPECT_FALSE(Stored(name)) << name;
+    for (const char* name : {"X", "Y", "W", "H", "Maximized"})
+        EXPECT_FALSE(Stored(name)) << name;
 }
 
 TEST_F(PlacementTest, StoredPlacementComesBackAtTheNextStart) {

@@ -10,7 +10,7 @@
 namespace {
 
 class ProgramResourcesTest : public FrameworkTest {
-protected:
+  protected:
     void InstallResources() override { RegisterPellixResources(); }
 };
 

@@ -8,12 +8,11 @@
 namespace {
 
 class SettingsTest : public FrameworkTest {
-protected:
+  protected:
     // An application that is never started: the store without any window.
     TestApp app;
 
-    void StoreRaw(const char* section, const char* name, DWORD type, const void* data,
-                  DWORD size) {
+    void StoreRaw(const char* section, const char* name, DWORD type, const void* data, DWORD size) {
         HKEY key;
         const std::string path = SettingsKeyPath(TestAppName, section);
         ASSERT_EQ(RegCreateKey(HKEY_CURRENT_USER, path.c_str(), &key), ERROR_SUCCESS);

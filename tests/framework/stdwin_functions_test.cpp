@@ -7,8 +7,8 @@ namespace {
 class StdwinFunctionsTest : public FrameworkTest {};
 
 HWND Popup(int x, int y, int width, int height) {
-    return CreateWindowEx(0, OWindowClassName, "", WS_POPUP, x, y, width, height, HWND(),
-                          HMENU(), ModuleInstance, nullptr);
+    return CreateWindowEx(0, OWindowClassName, "", WS_POPUP, x, y, width, height, HWND(), HMENU(),
+                          ModuleInstance, nullptr);
 }
 
 TEST_F(StdwinFunctionsTest, CentreWindowCentresTheOuterRectangleOnTheReference) {

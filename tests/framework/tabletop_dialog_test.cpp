@@ -46,9 +46,9 @@ TEST_F(TableTopDialogTest, RequestsMoveTheBarsWithinTheirRange) {
     };
     // Starting from red 3, green 255, blue 100.
     const Case cases[] = {
-        {TableTopGreenBar, SB_PAGERIGHT, 0, 255}, {TableTopRedBar, SB_PAGELEFT, 0, 0},
-        {TableTopBlueBar, SB_PAGERIGHT, 0, 110},  {TableTopBlueBar, SB_LINELEFT, 0, 99},
-        {TableTopBlueBar, SB_LINERIGHT, 0, 101},  {TableTopBlueBar, SB_THUMBTRACK, 200, 200},
+        {TableTopGreenBar, SB_PAGERIGHT, 0, 255},  {TableTopRedBar, SB_PAGELEFT, 0, 0},
+        {TableTopBlueBar, SB_PAGERIGHT, 0, 110},   {TableTopBlueBar, SB_LINELEFT, 0, 99},
+        {TableTopBlueBar, SB_LINERIGHT, 0, 101},   {TableTopBlueBar, SB_THUMBTRACK, 200, 200},
         {TableTopBlueBar, SB_THUMBPOSITION, 7, 7}, {TableTopBlueBar, SB_ENDSCROLL, 0, 100},
         {TableTopRedBar, SB_LINELEFT, 0, 2},
     };

@@ -8,11 +8,11 @@ namespace {
 using platform::testing::RunUntilIdle;
 
 class ToolBarTest : public FrameworkTest {
-protected:
+  protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        ASSERT_TRUE(parent.Create("Parent", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, HWND(),
-                                  HMENU(), ModuleInstance, nullptr));
+        ASSERT_TRUE(parent.Create("Parent", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, HWND(), HMENU(),
+                                  ModuleInstance, nullptr));
         ASSERT_TRUE(bar.Create(parent));
     }
     // A child's rectangle in its parent's client coordinates.

@@ -16,7 +16,7 @@ struct Call {
 };
 
 class RecordingWindow : public OWindow {
-public:
+  public:
     LRESULT WndProc(UINT message, WPARAM first, LPARAM second) override {
         seen.push_back(message);
         if (message == WM_CLOSE) return closeAnswer;
@@ -50,7 +50,7 @@ public:
 };
 
 class PaintedWindow : public OWindow {
-public:
+  public:
     LRESULT OnEraseBackground(HDC dc) override {
         if (!paintOwnBackground) return 0;
         RECT client{};
