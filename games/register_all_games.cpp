@@ -1,9 +1,13 @@
 #include "games/register_all_games.h"
 
 #include "games/Klondike/Klondike.h"
+#include "games/gaps/gaps.h"
 #include "games/golf/golf.h"
+#include "games/pyramid/pyramid.h"
 
 void RegisterAllGames() {
     RegisterKlondikeGames();
+    RegisterPyramidGame();
     RegisterGolf();
+    RegisterGapsGame();
 }
