@@ -1,0 +1,154 @@
+#include "games/golf/golf.h"
+
+#include "framework/utilities.h"
+#include "presentation/card_images.h"
+#include "solitaire/game_factory.h"
+#include "solitaire/pile_layout.h"
+
+namespace {
+
+// The Golf game being played. Its piles are reusable kinds that carry no game, so they reach
+// it here.
+GolfGame* CurrentGame = nullptr;
+
+// Columns fan down by a quarter card, so every card's index shows.
+std::int16_t ColumnFanY() { return std::int16_t(CardHeight() / 4); }
+
+// A full column: the top card lies four fan steps below the first.
+std::int16_t FullColumnHeight() {
+    return std::int16_t((GolfGame::ColumnDepth - 1) * ColumnFanY() + CardHeight());
+}
+
+} // namespace
+
+// ---- The rule ----
+
+// One rank up or down in any suit; the ranks do not wrap (Ace and King are no neighbours) and
+// a King takes nothing at all.
+bool PlaysOnGolfWaste(TCard card, TCard top) {
+    const int topPip = PipOf(top);
+    if (topPip == KING_PIP) return false;
+    const int pip = PipOf(card);
+    return pip == topPip - 1 || pip == topPip + 1;
+}
+
+// ---- The piles ----
+
+GolfTabPile::GolfTabPile(std::int16_t index, std::int16_t fanY)
+    : TActionPile("Tableau", GolfGame::ColumnDepth, 0, 0, 0, fanY), Index(index) {
+    Outlined = false;
+    AppendDescription(
+        "Cards can be discarded to the waste pile in sequence, up or down, regardless of suit. ");
+    AppendDescription("Sequence is not circular and nothing can be built on a King. ");
+}
+
+GolfHandPile::GolfHandPile(std::uint16_t capacity) : TActionPile("Hand", capacity, 0, 0, 0, 0) {}
+
+GolfWastePile::GolfWastePile() : TDiscardPile(GolfGame::WasteCapacity) {}
+
+bool GolfWastePile::CanAccept(TCard card) { return !IsEmpty() && PlaysOnGolfWaste(card, TopCard()); }
+
+// ---- The layout ----
+
+// The seven columns side by side, centred; the block of a full column and the hand row
+// below it centred from top to bottom.
+void GolfTabPile::OnViewResize(std::int16_t width, std::int16_t height) {
+    const int left = Centre(SpanWidth(GolfGame::Columns), 0, width);
+    const int top = Centre(std::int16_t(FullColumnHeight() + VerticalPileGap + CardHeight()), 0, height);
+    MoveTo(std::int16_t(left + (Index - 1) * ColumnPitch()), std::int16_t(top));
+}
+
+// The piles are placed in registration order, so the hand and the waste follow the columns.
+void GolfHandPile::OnViewResize(std::int16_t, std::int16_t) {
+    if (!CurrentGame || !CurrentGame->Tableau[0]) return;
+    const GolfTabPile& firstColumn = *CurrentGame->Tableau[0];
+    MoveTo(std::int16_t(firstColumn.X),
+           std::int16_t(firstColumn.Y + FullColumnHeight() + VerticalPileGap));
+}
+
+void GolfWastePile::OnViewResize(std::int16_t, std::int16_t) {
+    if (!CurrentGame || !CurrentGame->Hand) return;
+    MoveTo(std::int16_t(CurrentGame->Hand->X + ColumnPitch()), std::int16_t(CurrentGame->Hand->Y));
+}
+
+// ---- The game ----
+
+GolfGame::GolfGame() : SolGame(GID_GOLF) { CurrentGame = this; }
+
+GolfGame::~GolfGame() {
+    if (CurrentGame == this) CurrentGame = nullptr;
+}
+
+std::uint16_t GolfGame::RowCount() { return 3; }
+std::uint16_t GolfGame::ColumnCount() { return Columns; }
+
+void GolfGame::CreatePiles() {
+    for (int i = 0; i < Columns; ++i) {
+        Tableau[i] = std::make_unique<GolfTabPile>(std::int16_t(i + 1), ColumnFanY());
+        Tableau[i]->Register();
+    }
+    Hand = std::make_unique<GolfHandPile>(std::uint16_t(Packs() * HandCapacity));
+    // The empty hand shows nothing.
+    Hand->HasMarker = true;
+    Hand->MarkerLit = false;
+    Waste = std::make_unique<GolfWastePile>();
+    Hand->Register();
+    Waste->Register();
+    // The waste takes no presses (its cards are played off for good) but still takes drops.
+    Waste->Disable();
+    Redraw();
+}
+
+// ---- The deal ----
+
+void GolfGame::NewGame() {
+    SolGame::NewGame();
+    DealFrom(*Hand, *deck);
+    Redraw();
+}
+
+void GolfGame::Deal() {
+    for (int row = 0; row < ColumnDepth; ++row) {
+        for (auto& column : Tableau) {
+            Hand->GiveTopCardTo(*column);
+            column->FlipTopCard();
+        }
+    }
+    // The waste turns its first card up and scores it.
+    Hand->MoveTopCardTo(*Waste);
+    SolGame::Deal();
+}
+
+// ---- The moves ----
+
+void GolfTabPile::OnClick() {
+    if (IsEmpty() || !CurrentGame) return;
+    GolfWastePile& waste = *CurrentGame->Waste;
+    if (waste.CanAccept(TopCard())) MoveTopCardTo(waste);
+}
+
+void GolfHandPile::OnClick() {
+    if (!CurrentGame) return;
+    MoveTopCardTo(*CurrentGame->Waste);
+}
+
+// ---- The score ----
+
+void GolfWastePile::OnCardAdded() {
+    TDiscardPile::OnCardAdded();
+    if (CurrentGame) CurrentGame->UpdateStatus();
+}
+
+std::uint16_t GolfGame::CardsLeft() { return std::uint16_t(CardCount() - Waste->Count()); }
+
+bool GolfGame::IsBlocked() {
+    if (!Hand->IsEmpty()) return false;
+    for (const auto& column : Tableau) {
+        if (!column->IsEmpty() && Waste->CanAccept(column->TopCard())) return false;
+    }
+    return true;
+}
+
+void RegisterGolf() {
+    RegisterGameFactory(GID_GOLF, [](std::uint16_t) { return MakeGame<GolfGame>(); });
+}
