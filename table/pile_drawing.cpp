@@ -1,5 +1,4 @@
 // How a pile paints itself: its cards bottom to top, or its empty outline and ring.
-#include "framework/utilities.h"
 #include "presentation/card_images.h"
 #include "table/gen_pile_of_cards.h"
 #include "table/table_colour.h"

@@ -3,7 +3,6 @@
 // 1 ms per repaint. The run with no columns is the bare table (fill and copy) for comparison.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "cards/card_value.h"
@@ -18,7 +17,6 @@ namespace {
 
 void RefreshWholeTable(benchmark::State& state) {
     const int columns = int(state.range(0));
-    setenv("PELLIX_DRIVER", "headless", 1);
     platform::testing::ResetHeadless();
     RegisterPellixResources();
     InitWindowFramework();

@@ -131,6 +131,20 @@ TEST_F(CommonAppTest, ConfirmingTheTableTopDialogStoresAndRepaints) {
     EXPECT_EQ(ViewPixel(400, 300), RGB(73, 127, 63));
 }
 
+TEST_F(CommonAppTest, ConfirmingTheSameColourStillStoresIt) {
+    StartApp();
+    platform::testing::OnNextModal([](HWND dialog) {
+        UpdateWindow(dialog);
+        platform::testing::PressButton(dialog, IDOK);
+    });
+    SendMessage(app->Frame()->Handle, WM_COMMAND, CM_TABLE_TOP, 0);
+    Settle();
+    EXPECT_EQ(TableColor & 0xFFFFFF, RGB(63, 127, 63));
+    EXPECT_EQ(StoredInteger(TabletopSection, ColorRSetting), 63);
+    EXPECT_EQ(StoredInteger(TabletopSection, ColorGSetting), 127);
+    EXPECT_EQ(StoredInteger(TabletopSection, ColorBSetting), 63);
+}
+
 TEST_F(CommonAppTest, CancellingTheTableTopDialogChangesNothing) {
     StartApp();
     platform::testing::OnNextModal([](HWND dialog) {
