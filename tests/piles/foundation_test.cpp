@@ -110,11 +110,7 @@ TEST_F(FoundationTest, AClickThatLiftsNothingExplainsTheRuleToo) {
         rules = text;
         EndDialog(dialog, IDOK);
     });
-    // The second press of a double click lifts nothing, so its release is a click.
-    platform::testing::AdvanceClock(1000);
-    const POINT at = DropPoint(foundation);
-    platform::testing::DoubleClick(Table(), at.x, at.y);
-    Settle();
+    DoubleClickOnTable(Table(), DropPoint(foundation));
     EXPECT_EQ(rules, "This pile is to be built up in suit from Ace to King.");
     EXPECT_EQ(CardsOf(foundation), (std::vector<TCard>{Up(Ace, Hearts)}));
 }

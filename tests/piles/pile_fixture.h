@@ -8,6 +8,7 @@
 
 #include "solitaire_test_support.h"
 #include "table/common.h"
+#include "table_mouse.h"
 
 // Ranks and suits by name, for readable test cards.
 enum : TPip { Ace, Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King };
@@ -44,16 +45,13 @@ protected:
     }
     static void Holds(GenPileOfCards& pile, const std::vector<TCard>& cards);
 
-    // The mouse on the table, in table coordinates, with time between the gestures so no two
-    // clicks make a double click.
-    void DragTo(POINT from, POINT to);
-    void ClickAt(POINT at, platform::testing::Button button = platform::testing::Button::Left);
-    // Where card i shows: its centre when it is the top card, else its uncovered strip.
-    POINT Visible(GenPileOfCards& pile, std::uint16_t i);
-    // The place a card dropped on the pile goes.
-    POINT DropPoint(GenPileOfCards& pile);
-    // The rules line of the information dialog the next right click opens.
-    std::string RulesShownOnRightClick(GenPileOfCards& pile);
+    void DragTo(POINT from, POINT to) { DragOnTable(Table(), from, to); }
+    void ClickAt(POINT at, platform::testing::Button button = platform::testing::Button::Left) {
+        ClickOnTable(Table(), at, button);
+    }
+    std::string RulesShownOnRightClick(GenPileOfCards& pile) {
+        return ::RulesShownOnRightClick(Table(), pile);
+    }
 
     std::vector<std::unique_ptr<SolPileBase>> piles;
 };
