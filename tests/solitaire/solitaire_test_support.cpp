@@ -1,0 +1,157 @@
+#include "solitaire_test_support.h"
+
+#include <cstdlib>
+#include <random>
+
+#include "cards/random.h"
+#include "framework/persist.h"
+#include "games/register_all_games.h"
+#include "platform/registry.h"
+#include "platform/services/resource_table.h"
+#include "presentation/card_images.h"
+#include "resources/pellix_resources.h"
+#include "table/card_drag.h"
+
+namespace {
+
+constexpr const char* AppKeyName = "Pellix Solitaire";
+constexpr int AboutCloseButton = 1;
+
+void StartModules() {
+    InitWindowFramework();
+    InitCardImages();
+}
+
+} // namespace
+
+void SolitaireTest::SetUp() {
+    std::random_device entropy;
+    configDirectory = std::filesystem::temp_directory_path() /
+                      ("pellix-solitaire-test-" + std::to_string(entropy()));
+    std::filesystem::create_directories(configDirectory);
+    setenv("XDG_CONFIG_HOME", configDirectory.c_str(), 1);
+    platform::testing::ResetHeadless(1024, 768);
+    platform::ClearRegisteredResources();
+    RegisterPellixResources();
+    SeedRandom(20240611);
+    StartModules();
+    LoadGameNames();
+    ClearGameFactories();
+    RegisterGames();
+    DragActive = false;
+    RunDragActive = false;
+    DragSource = nullptr;
+}
+
+void SolitaireTest::TearDown() {
+    if (app) {
+        app.reset();
+    } else {
+        DoneCardImages();
+    }
+    ClearGameFactories();
+    std::error_code ignored;
+    std::filesystem::remove_all(configDirectory, ignored);
+    EXPECT_TRUE(platform::testing::UnansweredModals().empty());
+}
+
+void SolitaireTest::RegisterGames() { RegisterAllGames(); }
+
+void SolitaireTest::StartProgram() {
+    platform::testing::OnNextModal(
+        [](HWND about) { platform::testing::PressButton(about, AboutCloseButton); });
+    app = MakeApplication<TSolApp>();
+    ASSERT_NE(app->SolFrame(), nullptr);
+    Settle();
+}
+
+void SolitaireTest::QuitProgram() {
+    PostMessage(Frame(), WM_COMMAND, MAKEWPARAM(CM_EXIT, 0), 0);
+    // The real loop: it handles Quit, sees the quit message and returns.
+    app->Run();
+    app.reset();
+}
+
+void SolitaireTest::RestartProgram() {
+    QuitProgram();
+    StartModules();
+    StartProgram();
+}
+
+void SolitaireTest::Command(std::uint16_t commandId) {
+    SendMessage(Frame(), WM_COMMAND, MAKEWPARAM(commandId, 0), 0);
+    Settle();
+}
+
+HWND SolitaireTest::Frame() const { return app->SolFrame()->Handle; }
+HWND SolitaireTest::Table() const { return app->SolFrame()->View()->Handle; }
+
+std::string SolitaireTest::Title() const { return platform::testing::WindowText(Frame()); }
+
+std::vector<std::string> SolitaireTest::GameMenuTexts() const {
+    std::vector<std::string> texts;
+    const HMENU menu = app->SolFrame()->GameMenu;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        char text[80] = {};
+        GetMenuString(menu, UINT(i), text, sizeof text, MF_BYPOSITION);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+UINT SolitaireTest::GameMenuState(std::uint16_t commandId) {
+    const HMENU menu = app->SolFrame()->GameMenu;
+    SendMessage(Frame(), WM_INITMENUPOPUP, HandleToWParam(menu), MAKELPARAM(0, 0));
+    return GetMenuState(menu, commandId, MF_BYCOMMAND);
+}
+
+bool SeenModal::Shows(const std::string& text) const {
+    for (const std::string& t : texts) {
+        if (t == text) return true;
+    }
+    return false;
+}
+
+void AnswerNextModal(SeenModal& seen, int buttonId) {
+    platform::testing::OnNextModal([&seen, buttonId](HWND modal) {
+        seen.caption = platform::testing::WindowText(modal);
+        seen.texts = platform::testing::ChildTexts(modal);
+        // The pile information has no buttons: the player closes it as with Escape.
+        if (!platform::testing::PressButton(modal, buttonId)) {
+            SendMessage(modal, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+    });
+}
+
+std::optional<std::int32_t> StoredInteger(const char* section, const char* name) {
+    const std::string path = SettingsKeyPath(AppKeyName, section);
+    HKEY key;
+    if (RegOpenKey(HKEY_CURRENT_USER, path.c_str(), &key) != ERROR_SUCCESS) return std::nullopt;
+    std::int32_t value = 0;
+    DWORD type = 0, size = sizeof value;
+    const LSTATUS status =
+        RegQueryValueEx(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS || type != REG_DWORD) return std::nullopt;
+    return value;
+}
+
+void StoreInteger(const char* section, const char* name, std::int32_t value) {
+    const std::string path = SettingsKeyPath(AppKeyName, section);
+    HKEY key;
+    ASSERT_EQ(RegCreateKey(HKEY_CURRENT_USER, path.c_str(), &key), ERROR_SUCCESS);
+    RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    RegCloseKey(key);
+}
+
+POINT CardCentre(GenPileOfCards& pile, std::uint16_t i) {
+    const RECT r = pile.CardRect(i);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+std::vector<TCard> CardsOf(const GenPileOfCards& pile) {
+    std::vector<TCard> cards;
+    if (!pile.Cards) return cards;
+    for (std::uint16_t i = 1; i <= pile.Cards->Count(); ++i) cards.push_back(pile.Cards->CardAt(i));
+    return cards;
+}

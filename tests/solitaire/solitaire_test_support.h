@@ -1,0 +1,71 @@
+// What the solitaire and game tests start from: a fresh headless platform, settings in a
+// temporary directory, the program's resources and modules started as the main program
+// starts them, and the whole program run with its About dialog answered as it opens.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/testing.h"
+#include "solitaire/bscom.h"
+#include "solitaire/solgmcmn.h"
+#include "solitaire/solgmlib.h"
+
+class SolitaireTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Which games the Game menu offers; every test starts with the build's own games.
+    virtual void RegisterGames();
+
+    // Starts the program as the main program does, answers the About dialog and runs until
+    // the stored game is dealt.
+    void StartProgram();
+    // Quit from the Game menu; the message loop ends and the application goes.
+    void QuitProgram();
+    // Quits and starts again on the same store.
+    void RestartProgram();
+    void Settle() { platform::testing::RunUntilIdle(); }
+    void Command(std::uint16_t commandId);
+
+    HWND Frame() const;
+    HWND Table() const;
+    TSolFrm& SolFrame() const { return *app->SolFrame(); }
+    SolGame* Game() const { return app->Game(); }
+    std::string Title() const;
+    std::string Score() const { return ScoreText(); }
+    // The Game menu item texts, top to bottom ("" for a separator).
+    std::vector<std::string> GameMenuTexts() const;
+    // The Game menu's state as the player sees it when it opens.
+    UINT GameMenuState(std::uint16_t commandId);
+
+    std::filesystem::path configDirectory;
+    std::unique_ptr<TSolApp> app;
+};
+
+// The message box or dialog that opened, as the player read it.
+struct SeenModal {
+    std::string caption;
+    std::vector<std::string> texts;
+    bool Shows(const std::string& text) const;
+};
+// Answers the next modal window with the button of that id after noting what it showed.
+void AnswerNextModal(SeenModal& seen, int buttonId = IDOK);
+
+// Shorthands for test cards.
+constexpr TCard Up(TPip pip, TSuit suit) { return TCard(MakeCard(pip, suit) | FACE_UP_BIT); }
+constexpr TCard Down(TPip pip, TSuit suit) { return MakeCard(pip, suit); }
+
+// The store of the program, read and written straight.
+void StoreInteger(const char* section, const char* name, std::int32_t value);
+std::optional<std::int32_t> StoredInteger(const char* section, const char* name);
+
+// The centre of card i of a pile, in table coordinates.
+POINT CardCentre(GenPileOfCards& pile, std::uint16_t i);
+std::vector<TCard> CardsOf(const GenPileOfCards& pile);
