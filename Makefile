@@ -47,8 +47,11 @@ bench: build
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
+# Removes each file the last install listed in its manifest (one path a line, spaces kept).
 uninstall:
-	@[ -f $(BUILD)/install_manifest.txt ] && xargs rm -fv < $(BUILD)/install_manifest.txt || echo "nothing installed from $(BUILD)"
+	@if [ -f $(BUILD)/install_manifest.txt ]; then \
+	  tr '\n' '\0' < $(BUILD)/install_manifest.txt | xargs -0 -r rm -fv; \
+	else echo "nothing installed from $(BUILD)"; fi
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs a built tree into a throw-away prefix, checks that the program, its desktop entry
+# and its four icons land where a desktop's application menu looks, then uninstalls and checks
+# that nothing is left. Usage: packaging/check_install.sh [build-dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+expected=(
+  bin/pellix
+  share/applications/pellix.desktop
+  share/icons/hicolor/16x16/apps/pellix.png
+  share/icons/hicolor/32x32/apps/pellix.png
+  share/icons/hicolor/48x48/apps/pellix.png
+  share/icons/hicolor/256x256/apps/pellix.png
+)
+for f in "${expected[@]}"; do
+  [ -f "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
+done
+[ -x "$prefix/bin/pellix" ] || { echo "bin/pellix is not executable"; exit 1; }
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $3*256+$4 "x" $7*256+$8 }'; }
+for size in 16 32 48 256; do
+  got=$(png_size "$prefix/share/icons/hicolor/${size}x${size}/apps/pellix.png")
+  [ "$got" = "${size}x${size}" ] || { echo "icon ${size}x${size} is $got"; exit 1; }
+done
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$prefix/share/applications/pellix.desktop"
+else
+  echo "desktop-file-validate not found (package desktop-file-utils): desktop entry not validated"
+fi
+find "$prefix" -type f | sed "s|^$prefix/||" | sort
+
+make --no-print-directory uninstall BUILD="$build" >/dev/null
+left=$(find "$prefix" -type f | wc -l)
+[ "$left" -eq 0 ] || { echo "uninstall left $left files"; find "$prefix" -type f; exit 1; }
+echo "install and uninstall: ok"
