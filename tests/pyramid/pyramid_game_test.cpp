@@ -1,0 +1,368 @@
+// Pyramid played as the player plays it: the program started headless, its deal rigged, and
+// the cards moved by injected mouse input on the table window.
+#include <gtest/gtest.h>
+
+#include "games/pyramid/pyramid.h"
+#include "presentation/card_images.h"
+#include "pyramid_decks.h"
+#include "solitaire_test_support.h"
+
+namespace {
+
+using platform::testing::AdvanceClock;
+using platform::testing::Button;
+
+class PyramidTest : public SolitaireTest {
+protected:
+    // Starts the program with Pyramid stored and the given deal rigged.
+    void StartPyramid(PyramidDeal deal) {
+        StoreInteger("", GameIdSetting, GID_PYRAMID);
+        StackNextDeck(deal.Filled().Deck());
+        StartProgram();
+        pyramid = dynamic_cast<PyramidGame*>(Game());
+        ASSERT_NE(pyramid, nullptr);
+    }
+
+    PyramidTabPile& Place(int place) { return pyramid->Place(std::int16_t(place)); }
+    PyramidHandPile& Hand() { return *pyramid->Hand; }
+    PyramidWastePile& Waste() { return *pyramid->Waste; }
+    DiscardPile& Discard() { return *pyramid->Discard; }
+
+    // The strip of a pyramid card above the row below it: the part the player sees even when
+    // the places under it are empty (an empty place still lies over it and takes the mouse).
+    POINT Face(PyramidTabPile& place) {
+        const std::int32_t rowStep = Place(2).Y - Place(1).Y;
+        return POINT{place.X + CardWidth() / 2, place.Y + rowStep / 2};
+    }
+    POINT Top(GenPileOfCards& pile) {
+        return CardCentre(pile, std::uint16_t(pile.Count() ? pile.Count() : 1));
+    }
+
+    // Each gesture apart in time from the last, so two presses never make a double click.
+    void Drag(POINT from, POINT to) {
+        AdvanceClock(1000);
+        platform::testing::Drag(Table(), from, to);
+        Settle();
+    }
+    void ClickAt(POINT p, Button button = Button::Left) {
+        AdvanceClock(1000);
+        platform::testing::Click(Table(), p.x, p.y, button);
+        Settle();
+    }
+    void DoubleClickAt(POINT p) {
+        AdvanceClock(1000);
+        platform::testing::DoubleClick(Table(), p.x, p.y);
+        Settle();
+    }
+    void ClickHand() { ClickAt(Top(Hand())); }
+    void DragOnto(int from, int to) { Drag(Face(Place(from)), Face(Place(to))); }
+
+    PyramidGame* pyramid = nullptr;
+};
+
+TEST_F(PyramidTest, TheDealLaysThePyramidOutFaceUpAndLeavesTheRestInTheHand) {
+    PyramidDeal deal = WinnableDeal();
+    StartPyramid(deal);
+    EXPECT_EQ(Title(), "Pellix Solitaire - Pyramid (Single Pack)");
+    EXPECT_EQ(Score(), "Score: 0/52");
+    for (int i = 1; i <= PyramidPlaces; ++i) {
+        EXPECT_EQ(CardsOf(Place(i)), std::vector<TCard>{TurnedFaceUp(deal.Place(i))}) << i;
+    }
+    ASSERT_EQ(Hand().Count(), 24);
+    EXPECT_EQ(Hand().TopCard(), deal.handTopFirst.front());
+    EXPECT_TRUE(Hand().TopCardFaceDown());
+    EXPECT_TRUE(Waste().IsEmpty());
+    EXPECT_TRUE(Discard().IsEmpty());
+}
+
+TEST_F(PyramidTest, TheRowsAreCentredAndOverlapAndTheOtherPilesSitAroundThem) {
+    StartPyramid(PyramidDeal{});
+    EXPECT_EQ(PyramidPitch, CardWidth() / 4 * 5);
+    RECT client;
+    GetClientRect(Table(), &client);
+    for (std::int16_t row = 1; row <= PyramidRows; ++row) {
+        PyramidTabPile& first = Place(FirstPlaceOfRow(row));
+        PyramidTabPile& last = Place(FirstPlaceOfRow(std::int16_t(row + 1)) - 1);
+        EXPECT_NEAR((first.Left() + last.Right()) / 2.0, client.right / 2.0, 1.5) << row;
+        for (int i = first.Index + 1; i <= last.Index; ++i) {
+            EXPECT_EQ(Place(i).X - Place(i - 1).X, PyramidPitch);
+            EXPECT_EQ(Place(i).Y, first.Y);
+        }
+        // More than half a card down from the row above, so two rows down still reaches in.
+        EXPECT_EQ(first.Y, 10 + (row - 1) * (CardHeight() * 5 / 11));
+    }
+    EXPECT_EQ(Hand().X, Place(22).X);
+    EXPECT_EQ(Hand().Y, Place(1).Y);
+    EXPECT_EQ(Waste().X, Place(28).X);
+    EXPECT_EQ(Waste().Y, Place(1).Y);
+    EXPECT_NEAR((Discard().Left() + Discard().Right()) / 2.0, client.right / 2.0, 1.5);
+    EXPECT_GT(Discard().Top(), Place(28).Bottom());
+    EXPECT_EQ(Discard().FanX, 0);
+}
+
+TEST_F(PyramidTest, AfterTheDealOnlyTheBottomRowIsUncovered) {
+    PyramidDeal deal;
+    deal.Place(16) = Card(Pip(6), Clubs); // under 22 and 23
+    deal.Place(24) = Card(Pip(7), Clubs);
+    StartPyramid(deal);
+    for (int i = 1; i <= PyramidPlaces; ++i) EXPECT_EQ(Place(i).IsCovered(), i < 22) << i;
+    // A press on a covered card picks nothing up, so the 6 cannot reach the 7.
+    DragOnto(16, 24);
+    EXPECT_EQ(Place(16).Count(), 1);
+    EXPECT_EQ(Place(24).Count(), 1);
+    EXPECT_TRUE(Discard().IsEmpty());
+}
+
+// Which places lie over a place: the two below it in the next row and the middle one two
+// rows down. Checked with only those two places holding cards.
+TEST_F(PyramidTest, APlaceIsCoveredByTheTwoBelowItAndTheOneTwoRowsDown) {
+    StartPyramid(PyramidDeal{});
+    const auto rowAndColumn = [](int place) {
+        const int row = RowOfPlace(std::int16_t(place));
+        return std::pair{row, place - FirstPlaceOfRow(std::int16_t(row)) + 1};
+    };
+    for (int p = 1; p <= PyramidPlaces; ++p) {
+        for (int q = 1; q <= PyramidPlaces; ++q) {
+            if (q == p) continue;
+            for (int i = 1; i <= PyramidPlaces; ++i) {
+                Place(i).Cards->Empty();
+                if (i == p || i == q) Place(i).Cards->PushCard(TurnedFaceUp(Card(Pip(5), Clubs)));
+            }
+            const auto [r, k] = rowAndColumn(p);
+            const auto [qr, qk] = rowAndColumn(q);
+            const bool covers = (qr == r + 1 && (qk == k || qk == k + 1)) || (qr == r + 2 && qk == k + 1);
+            EXPECT_EQ(Place(p).IsCovered(), covers) << p << " under " << q;
+        }
+    }
+}
+
+TEST_F(PyramidTest, TheApexIsFreeOncePlacesTwoThreeAndFiveAreEmpty) {
+    StartPyramid(PyramidDeal{});
+    for (int i = 7; i <= PyramidPlaces; ++i) Place(i).Cards->Empty();
+    EXPECT_TRUE(Place(1).IsCovered());
+    Place(2).Cards->Empty();
+    Place(3).Cards->Empty();
+    EXPECT_TRUE(Place(1).IsCovered());
+    Place(5).Cards->Empty();
+    // Places 4 and 6 still hold cards; they lie outside the apex.
+    EXPECT_FALSE(Place(1).IsCovered());
+}
+
+TEST_F(PyramidTest, ASixOnAnUncoveredSevenRemovesBothAndFliesBackFromASixOrACoveredSeven) {
+    PyramidDeal deal;
+    deal.Place(22) = Card(Pip(6), Clubs);
+    deal.Place(23) = Card(Pip(7), Diamonds);
+    deal.Place(24) = Card(Pip(6), Diamonds);
+    deal.Place(16) = Card(Pip(7), Hearts); // still under 23 when 22 is lifted
+    StartPyramid(deal);
+    DragOnto(22, 24);
+    DragOnto(22, 16);
+    EXPECT_EQ(CardsOf(Place(22)), std::vector<TCard>{TurnedFaceUp(Card(Pip(6), Clubs))});
+    EXPECT_EQ(Place(24).Count(), 1);
+    EXPECT_EQ(Place(16).Count(), 1);
+    EXPECT_EQ(Score(), "Score: 0/52");
+
+    DragOnto(22, 23);
+    EXPECT_TRUE(Place(22).IsEmpty());
+    EXPECT_TRUE(Place(23).IsEmpty());
+    EXPECT_EQ(Place(22).Count(), 0);
+    EXPECT_EQ(CardsOf(Discard()), (std::vector<TCard>{TurnedFaceUp(Card(Pip(6), Clubs)),
+                                                     TurnedFaceUp(Card(Pip(7), Diamonds))}));
+    EXPECT_EQ(Score(), "Score: 2/52");
+}
+
+// Ranks counted Ace 1 to King 13: a pair makes 13, and a King pairs with nothing.
+TEST_F(PyramidTest, AnUncoveredPlaceTakesExactlyTheCardThatMakesThirteenWithIt) {
+    PyramidDeal deal;
+    const int bottomRanks[] = {1, 2, 6, 7, 11, 12, 13};
+    for (int k = 0; k < 7; ++k) deal.Place(22 + k) = Card(Pip(bottomRanks[k]), TSuit(k % 4));
+    StartPyramid(deal);
+    for (int k = 0; k < 7; ++k) {
+        for (int offered = 1; offered <= 13; ++offered) {
+            const bool pairs = offered + bottomRanks[k] == 13;
+            EXPECT_EQ(Place(22 + k).CanAccept(Card(Pip(offered), Spades)), pairs)
+                << offered << " on " << bottomRanks[k];
+        }
+    }
+    for (int i = 1; i <= PyramidPlaces; ++i) EXPECT_FALSE(Place(i).CanAccept(Card(King, Hearts)));
+    // The Queen and the Ace by the mouse; the King dropped on anything flies back.
+    DragOnto(27, 22);
+    EXPECT_TRUE(Place(27).IsEmpty());
+    EXPECT_TRUE(Place(22).IsEmpty());
+    DragOnto(28, 26);
+    EXPECT_EQ(Place(28).Count(), 1);
+    EXPECT_EQ(Discard().Count(), 2);
+}
+
+TEST_F(PyramidTest, ACardPairsWithTheCardOnlyItCovers) {
+    PyramidDeal deal;
+    deal.Place(23) = Card(King, Clubs);
+    deal.Place(24) = Card(Pip(5), Hearts);
+    deal.Place(17) = Card(Pip(8), Spades); // under 23 and 24
+    StartPyramid(deal);
+    DragOnto(24, 17);
+    EXPECT_EQ(Place(24).Count(), 1);
+    EXPECT_EQ(Place(17).Count(), 1);
+    // The King goes off alone; then only the 5 itself lies over the 8.
+    Drag(Face(Place(23)), Top(Discard()));
+    ASSERT_TRUE(Place(23).IsEmpty());
+    EXPECT_EQ(Score(), "Score: 1/52");
+    DragOnto(24, 17);
+    EXPECT_TRUE(Place(24).IsEmpty());
+    EXPECT_TRUE(Place(17).IsEmpty());
+    EXPECT_EQ(Score(), "Score: 3/52");
+}
+
+TEST_F(PyramidTest, AKingTurnedUpOnTheHandGoesStraightToTheDiscardPile) {
+    PyramidDeal deal;
+    deal.handTopFirst = {Card(King, Hearts), Card(Pip(5), Diamonds)};
+    StartPyramid(deal);
+    ClickHand();
+    EXPECT_EQ(CardsOf(Discard()), std::vector<TCard>{TurnedFaceUp(Card(King, Hearts))});
+    EXPECT_EQ(Hand().Count(), 23);
+    EXPECT_TRUE(Hand().TopCardFaceDown());
+    EXPECT_EQ(Score(), "Score: 1/52");
+    ClickHand();
+    EXPECT_EQ(Hand().TopCard(), TurnedFaceUp(Card(Pip(5), Diamonds)));
+    EXPECT_EQ(Discard().Count(), 1);
+}
+
+TEST_F(PyramidTest, TheWastePairsACardArrivingOnItWithTheCardBelow) {
+    PyramidDeal deal;
+    deal.handTopFirst = {Card(Pip(4), Hearts), Card(Pip(5), Clubs), Card(Pip(8), Diamonds),
+                         Card(Pip(8), Spades), Card(Pip(9), Clubs)};
+    StartPyramid(deal);
+    for (int card = 0; card < 3; ++card) {
+        ClickHand();
+        Drag(Top(Hand()), Top(Waste()));
+    }
+    // The 8 made 13 with the 5: both went; on the 4 the next 8 just stays.
+    EXPECT_EQ(CardsOf(Waste()), std::vector<TCard>{TurnedFaceUp(Card(Pip(4), Hearts))});
+    EXPECT_EQ(Discard().Count(), 2);
+    ClickHand();
+    Drag(Top(Hand()), Top(Waste()));
+    EXPECT_EQ(Waste().TopCard(), TurnedFaceUp(Card(Pip(8), Spades)));
+    EXPECT_EQ(Waste().Count(), 2);
+    EXPECT_EQ(Discard().Count(), 2);
+    // A face-up hand card clicked without a drag (the second click of a double click) goes to
+    // the waste too.
+    ClickHand();
+    DoubleClickAt(Top(Hand()));
+    EXPECT_EQ(Waste().TopCard(), TurnedFaceUp(Card(Pip(9), Clubs)));
+    EXPECT_EQ(Waste().Count(), 3);
+    EXPECT_EQ(Discard().Count(), 2);
+}
+
+TEST_F(PyramidTest, APyramidCardDroppedOnTheWasteOrTheHandGoesBack) {
+    PyramidDeal deal;
+    deal.Place(22) = Card(Pip(5), Clubs);
+    deal.handTopFirst = {Card(Pip(8), Diamonds), Card(Pip(8), Hearts)};
+    StartPyramid(deal);
+    ClickHand();
+    Drag(Top(Hand()), Top(Waste()));
+    ClickHand();
+    Drag(Face(Place(22)), Top(Waste()));
+    Drag(Face(Place(22)), Top(Hand()));
+    EXPECT_EQ(Place(22).Count(), 1);
+    EXPECT_EQ(Waste().Count(), 1);
+    EXPECT_EQ(Hand().Count(), 23);
+    EXPECT_TRUE(Discard().IsEmpty());
+}
+
+TEST_F(PyramidTest, TheDiscardPileTakesNoPressesButExplainsItselfOnAClick) {
+    PyramidDeal deal;
+    deal.Place(22) = Card(King, Clubs);
+    StartPyramid(deal);
+    Drag(Face(Place(22)), Top(Discard()));
+    ASSERT_EQ(Discard().Count(), 1);
+    // Nothing comes back into play, and the right button shows nothing (an unanswered dialog
+    // would fail the test).
+    Drag(Top(Discard()), Face(Place(23)));
+    EXPECT_EQ(Discard().Count(), 1);
+    ClickAt(Top(Discard()), Button::Right);
+    // Pressed on the bare table, released over the pile: a click, which explains it.
+    SeenModal help;
+    AnswerNextModal(help);
+    AdvanceClock(1000);
+    const POINT bare{5, Discard().Top() - 10};
+    const POINT over = Top(Discard());
+    platform::testing::MouseMoveTo(Table(), bare.x, bare.y);
+    platform::testing::MouseDown();
+    platform::testing::MouseMoveTo(Table(), over.x, over.y);
+    platform::testing::MouseUp();
+    Settle();
+    EXPECT_EQ(help.caption, "Discard Pile");
+    EXPECT_TRUE(help.Shows("This is a static pile. Cards are placed into or drawn from this pile "
+                           "automatically. These cards are permanently removed from play. "));
+}
+
+TEST_F(PyramidTest, EachPileExplainsTheGameWithTheSpellingsOfItsOwn) {
+    StartPyramid(PyramidDeal{});
+    EXPECT_EQ(Place(1).Description,
+              "The top card is always available for play to the layout. Uncovered cards are "
+              "available for discarding. Discard Kings singly and all others in pairs totaling 13.");
+    EXPECT_EQ(Hand().Description,
+              "This pile contains the cards remaining after the deal. The top card is available "
+              "for play. Discard the top card of this pile with cards from the layout to make pairs "
+              "totalling 13. Kings are discarded automatically when they come up. Move unplayable "
+              "cards to the Waste pile.");
+    EXPECT_EQ(Waste().Description,
+              "The top card is always available for play. Discard the top card of this pile with "
+              "cards from the layout to make pairs totalling 13.");
+    SeenModal help;
+    AnswerNextModal(help);
+    ClickAt(Top(Hand()), Button::Right);
+    EXPECT_EQ(help.caption, "Hand Pile");
+    EXPECT_TRUE(help.Shows(Hand().Description + " No redeals are remaining. "));
+}
+
+TEST_F(PyramidTest, TheGameMenuListsTheFiveGamesInIdOrderWithPyramidChecked) {
+    StartPyramid(PyramidDeal{});
+    const std::vector<std::string> items = GameMenuTexts();
+    const std::vector<std::string> games(items.begin() + 2, items.begin() + 7);
+    EXPECT_EQ(games, (std::vector<std::string>{"Solitaire", "Klondike", "Pyramid", "Golf", "Gaps"}));
+    EXPECT_TRUE(GameMenuState(GameCommandOf(GID_PYRAMID)) & MF_CHECKED);
+    EXPECT_FALSE(GameMenuState(GameCommandOf(GID_GAPS)) & MF_CHECKED);
+}
+
+TEST_F(PyramidTest, ARiggedDealPlayedByTheMouseIsWonAndDealtAgain) {
+    const PyramidDeal deal = WinnableDeal();
+    StartPyramid(deal);
+    // The bottom row: a King off by a drag, two pairs side by side, and the 5 on the 8 it
+    // alone covers once the 7 beside it is gone.
+    Drag(Face(Place(22)), Top(Discard()));
+    DragOnto(23, 24);
+    DragOnto(25, 18);
+    DragOnto(27, 26);
+    EXPECT_EQ(Score(), "Score: 7/52");
+    // The hand: a King goes off as it comes up, a 3 and a 10 pair on the waste, another King.
+    ClickHand();
+    ClickHand();
+    Drag(Top(Hand()), Top(Waste()));
+    ClickHand();
+    Drag(Top(Hand()), Top(Waste()));
+    ClickHand();
+    EXPECT_TRUE(Waste().IsEmpty());
+    EXPECT_EQ(Score(), "Score: 11/52");
+    // Every other card with its partner from the hand, rows cleared from the bottom up.
+    for (int place : ClearedByTheHand) {
+        ClickHand();
+        Drag(Top(Hand()), Face(Place(place)));
+        ASSERT_TRUE(Place(place).IsEmpty()) << place;
+    }
+    EXPECT_TRUE(Hand().IsEmpty());
+    EXPECT_EQ(Score(), "Score: 51/52");
+    // The apex King alone is left; a click without a drag sends it off.
+    SeenModal won;
+    AnswerNextModal(won);
+    DoubleClickAt(Face(Place(1)));
+    EXPECT_EQ(won.caption, "Congratulations!");
+    EXPECT_TRUE(won.Shows("You won this game!"));
+    // The same game dealt again.
+    EXPECT_EQ(Game(), pyramid);
+    EXPECT_EQ(Score(), "Score: 0/52");
+    EXPECT_EQ(Hand().Count(), 24);
+    EXPECT_EQ(Place(1).Count(), 1);
+}
+
+} // namespace
