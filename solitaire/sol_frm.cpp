@@ -123,7 +123,12 @@ void TSolFrm::OnStartUp() {
                                                            GID_STANDARD);
     SolApplication->CurrentGameId = PlayableGame(eGameId(stored));
     SolApplication->NewGame();
-    if (StatusBar && !ScoreBox) ScoreBox = CreateScoreBox(*StatusBar);
+    if (StatusBar && !ScoreBox) {
+        ScoreBox = CreateScoreBox(*StatusBar);
+        // The new box leaves the bar to repaint under it; the bar paints first, so it cannot
+        // cover the score the deal is about to write.
+        UpdateWindow(StatusBar->Handle);
+    }
 }
 
 void TSolFrm::OnGameWon() {

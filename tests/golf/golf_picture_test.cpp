@@ -1,0 +1,64 @@
+// Pictures of a Golf deal and of a game under way, saved for a person to look at; the test
+// itself checks that the cards show where the piles are.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "games/golf/golf.h"
+#include "golf_decks.h"
+#include "solitaire_test_support.h"
+#include "table/table_colour.h"
+
+namespace {
+
+class GolfPictureTest : public SolitaireTest {};
+
+COLORREF TablePixelAt(HWND table, POINT p) {
+    const HDC dc = GetDC(table);
+    const COLORREF colour = GetPixel(dc, p.x, p.y) & 0xFFFFFF;
+    ReleaseDC(table, dc);
+    return colour;
+}
+
+TEST_F(GolfPictureTest, ADealAndAGameUnderWay) {
+    StoreInteger("", GameIdSetting, GID_GOLF);
+    StackNextDeck(WinnableDeal().Deck());
+    StartProgram();
+    auto* golf = dynamic_cast<GolfGame*>(Game());
+    ASSERT_NE(golf, nullptr);
+    const std::filesystem::path folder = PELLIX_ARTEFACT_DIR;
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(platform::testing::SaveWindowPng(Frame(), (folder / "golf_deal.png").string()));
+    for (const auto& column : golf->Tableau) {
+        EXPECT_NE(TablePixelAt(Table(), CardCentre(*column, 5)), TableColor & 0xFFFFFF);
+    }
+    EXPECT_NE(TablePixelAt(Table(), CardCentre(*golf->Hand, 16)), TableColor & 0xFFFFFF);
+    // The score box shows from the start: its sunken edge stands out of the bar.
+    RECT box;
+    GetWindowRect(SolFrame().ScoreBox->Handle, &box);
+    EXPECT_NE(platform::testing::ScreenPixel(box.left, box.top),
+              platform::testing::ScreenPixel(box.left - 2, box.top));
+
+    // Clear the first two columns and turn three hand cards.
+    for (int c = 0; c < 2; ++c) {
+        GolfTabPile& column = *golf->Tableau[c];
+        while (!column.IsEmpty()) {
+            platform::testing::AdvanceClock(1000);
+            platform::testing::Drag(Table(), CardCentre(column, column.Count()),
+                                    CardCentre(*golf->Waste, golf->Waste->Count()));
+            Settle();
+        }
+    }
+    for (int n = 0; n < 3; ++n) {
+        platform::testing::AdvanceClock(1000);
+        const POINT hand = CardCentre(*golf->Hand, golf->Hand->Count());
+        platform::testing::Click(Table(), hand.x, hand.y);
+        Settle();
+    }
+    EXPECT_EQ(Score(), "Score: 14/52");
+    EXPECT_TRUE(platform::testing::SaveWindowPng(Frame(), (folder / "golf_mid_game.png").string()));
+    EXPECT_NE(TablePixelAt(Table(), CardCentre(*golf->Waste, golf->Waste->Count())),
+              TableColor & 0xFFFFFF);
+}
+
+} // namespace
