@@ -4,6 +4,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/drivers/desktop/x11_errors.h"
 #include "platform/user.h"
 
 namespace platform {
@@ -47,6 +48,7 @@ bool DesktopDriver::Start() {
         videoUp_ = false;
         return false;
     }
+    if (driver && !std::strcmp(driver, "x11")) IgnoreStrayX11Errors();
     return true;
 }
 
