@@ -103,4 +103,22 @@ TEST_F(KlondikeGameTest, TheHandIsNotDealtAgain) {
     EXPECT_FALSE(Hand().MarkerLit);
 }
 
+// Klondike scores only what lands on a foundation, so the display waits for the next one.
+TEST_F(KlondikeGameTest, ACardTakenBackFromAFoundationLeavesTheScoreShownAsItWas) {
+    Start(GID_KLONDIKE, 0, RiggedDeal().Top(1, Down(Ace, Hearts)).Top(2, Down(Two, Spades)));
+    ASSERT_EQ(Score(), "Score: 1/52");
+    MoveTop(Foundation(4), Tableau(2));
+    EXPECT_EQ(CardsOf(Tableau(2)).back(), Up(Ace, Hearts));
+    EXPECT_EQ(Score(), "Score: 1/52");
+}
+
+// A release over the hand that ends no drag (the press was elsewhere) plays its face-up card.
+TEST_F(KlondikeGameTest, AReleaseOverTheHandWithoutADragSendsItsCardToTheWaste) {
+    Start(GID_KLONDIKE, 0, RiggedDeal().HandFromTop({Down(Nine, Clubs)}));
+    ClickPile(Hand());
+    const RECT hand = Hand().CardRect(1);
+    DragTo(POINT{hand.left + 20, hand.bottom + 200}, DropPoint(Hand()));
+    EXPECT_EQ(CardsOf(Waste()), (std::vector<TCard>{Up(Nine, Clubs)}));
+}
+
 } // namespace

@@ -146,4 +146,13 @@ TEST_F(StandardTest, AFoundationRefusesARunAndTakesTheNextCardByDragAndByClick) 
     EXPECT_EQ(Score(), "Score: 4/52");
 }
 
+TEST_F(StandardTest, TheScoreFollowsACardTakenBackFromAFoundationAtOnce) {
+    Start(GID_STANDARD, 0, RiggedDeal().Top(1, Down(Ace, Hearts)).Top(2, Down(Two, Spades)));
+    MoveTop(Tableau(1), Foundation(1));
+    EXPECT_EQ(Score(), "Score: 1/52");
+    MoveTop(Foundation(1), Tableau(2));
+    EXPECT_EQ(CardsOf(Tableau(2)).back(), Up(Ace, Hearts));
+    EXPECT_EQ(Score(), "Score: 0/52");
+}
+
 } // namespace
