@@ -60,4 +60,12 @@ TEST_F(KlondikePictureTest, AStandardGameWithRuns) {
     EXPECT_EQ(Waste().Count(), 6u);
 }
 
+// The empty Standard hand shows the green ring that invites a redeal.
+TEST_F(KlondikePictureTest, TheEmptyStandardHandShowsTheRing) {
+    Start(GID_STANDARD);
+    while (!Hand().IsEmpty()) ClickPile(Hand());
+    Save("standard_hand_empty.png");
+    EXPECT_EQ(TablePixel(Hand().X + 12 + 1, Hand().Y + 53), RGB(0, 255, 0));
+}
+
 } // namespace
