@@ -78,8 +78,12 @@ TEST_F(PyramidTest, TheDealLaysThePyramidOutFaceUpAndLeavesTheRestInTheHand) {
 TEST_F(PyramidTest, TheRowsAreCentredAndOverlapAndTheOtherPilesSitAroundThem) {
     StartPyramid(PyramidDeal{});
     EXPECT_EQ(PyramidPitch, CardWidth() / 4 * 5);
+    // Laid out again, place by place in order, when the window changes size.
+    platform::testing::DesktopResize(Frame(), 960, 700);
+    Settle();
     RECT client;
     GetClientRect(Table(), &client);
+    ASSERT_GT(client.right, 900);
     for (std::int16_t row = 1; row <= PyramidRows; ++row) {
         PyramidTabPile& first = Place(FirstPlaceOfRow(row));
         PyramidTabPile& last = Place(FirstPlaceOfRow(std::int16_t(row + 1)) - 1);
