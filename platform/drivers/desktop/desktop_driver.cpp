@@ -9,7 +9,7 @@
 
 namespace platform {
 
-DesktopDriver::DesktopDriver() : startTime_(std::chrono::steady_clock::now()) {}
+DesktopDriver::DesktopDriver() = default;
 
 DesktopDriver::~DesktopDriver() {
     // The audio device and the windows go before SDL itself.
@@ -194,10 +194,13 @@ void DesktopDriver::SetPointerGrab(NativeWindowId id, bool grab) {
     SDL_CaptureMouse(grab ? SDL_TRUE : SDL_FALSE);
 }
 
+// Milliseconds since the machine started, wrapping after 49 days, as the platform's tick
+// count does. Counting from the program's own start instead would make the tick at start-up
+// nearly the same every time, and the deck is shuffled from a seed taken from it.
 std::uint32_t DesktopDriver::Tick() {
-    const auto elapsed = std::chrono::steady_clock::now() - startTime_;
+    const auto uptime = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+        std::chrono::duration_cast<std::chrono::milliseconds>(uptime).count());
 }
 
 void DesktopDriver::SleepUntil(std::uint32_t tick) {

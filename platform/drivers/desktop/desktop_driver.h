@@ -49,7 +49,6 @@ private:
     void Translate(const SDL_Event& event, std::vector<DriverEvent>& out);
 
 
-    std::chrono::steady_clock::time_point startTime_;
     bool videoUp_ = false;
     std::map<NativeWindowId, WindowPtr> windows_;
     NativeWindowId grabWindow_ = 0; // holds the pointer while a button is down
