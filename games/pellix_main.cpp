@@ -2,6 +2,7 @@
 
 #include "cards/card_module.h"
 #include "framework/ownd.h"
+#include "games/fixed_seed.h"
 #include "games/register_all_games.h"
 #include "presentation/card_images.h"
 #include "resources/pellix_resources.h"
@@ -19,6 +20,8 @@ int PellixMain() {
     RegisterAllGames();
     {
         auto app = MakeApplication<TSolApp>();
+        // The first deal comes from the message loop, after the About box has closed.
+        SeedFromEnvironment();
         app->Run();
     }
     return 0;
