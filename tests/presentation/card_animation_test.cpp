@@ -95,7 +95,9 @@ TEST_F(AnimationTest, MoveWaitsSixMillisecondsPerStepAndLandsOnTheEnd) {
         EXPECT_GE(platform::testing::Now() - before, c.waited);
         EXPECT_EQ(At(c.x1, c.y1), kImage);
         EXPECT_EQ(At(c.x1 + kSize - 1, c.y1 + kSize - 1), kImage);
-        if (c.x1 - 20 >= kSize) EXPECT_EQ(At(20, 20), kTable) << "start shows the table again";
+        if (c.x1 - 20 >= kSize) {
+            EXPECT_EQ(At(20, 20), kTable) << "start shows the table again";
+        }
         // Put the table back for the next case.
         AnimateMove(c.x1, c.y1, 20, 20, image, background);
         EXPECT_EQ(BitmapPixel(background, 0, 0), kTable);
