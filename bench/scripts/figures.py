@@ -1,0 +1,38 @@
+"""What the figure scripts share: where the program is, an environment that starts it with
+the desktop driver on a given display, and how the measured numbers are summarised."""
+
+import os
+import statistics
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def default_program():
+    return os.path.join(REPO, "build", "pellix")
+
+
+def desktop_environment(display, config_home):
+    env = dict(os.environ)
+    env.pop("PELLIX_DRIVER", None)
+    env.pop("SDL_VIDEODRIVER", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    env["DISPLAY"] = display
+    env["XDG_CONFIG_HOME"] = config_home
+    return env
+
+
+def percentile(values, fraction):
+    ordered = sorted(values)
+    rank = fraction * (len(ordered) - 1)
+    low = int(rank)
+    high = min(low + 1, len(ordered) - 1)
+    return ordered[low] + (ordered[high] - ordered[low]) * (rank - low)
+
+
+def summary(values):
+    return (f"median {statistics.median(values):6.1f}  p90 {percentile(values, 0.9):6.1f}  "
+            f"min {min(values):6.1f}  max {max(values):6.1f}")
+
+
+def verdict(value, target):
+    return "within target" if value <= target else "OVER TARGET"

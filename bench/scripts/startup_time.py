@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Start to the main window on screen: the time from starting pellix (desktop driver, under
+a private Xvfb, empty settings folder) until its first window is mapped and until that
+window's first frame has been drawn (a pixel column through the window no longer black).
+Each run is a fresh process; the first run only warms the file cache and is not counted.
+
+Target: at most 60 ms to the first frame, median of the runs.
+Usage: bench/scripts/startup_time.py [--program build/pellix] [--runs 20] [--check]"""
+
+import argparse
+import statistics
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import figures  # noqa: E402
+from x11_client import Display  # noqa: E402
+from xvfb_display import Xvfb  # noqa: E402
+
+TARGET_MS = 60.0
+
+
+def first_frame_drawn(display, window, height, width):
+    column = display.pixels(window, width // 2, 0, 1, height)
+    return column is not None and any(p & 0xFFFFFF for p in column)
+
+
+def one_run(program, xvfb):
+    display = Display(xvfb.display)
+    display.listen_for_new_windows()
+    with tempfile.TemporaryDirectory() as config:
+        env = figures.desktop_environment(xvfb.display, config)
+        started = time.monotonic()
+        process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        try:
+            window = display.wait_for_map(started + 10)
+            if window is None:
+                raise RuntimeError("no window was mapped within 10 s")
+            mapped = time.monotonic()
+            size = display.geometry(window)
+            if size is None:
+                raise RuntimeError("the mapped window went away")
+            width, height = size
+            deadline = mapped + 10
+            while not first_frame_drawn(display, window, height, width):
+                if time.monotonic() > deadline:
+                    raise RuntimeError("the window stayed black for 10 s")
+            drawn = time.monotonic()
+        finally:
+            process.terminate()
+            process.wait(timeout=10)
+            display.close()
+    return (mapped - started) * 1000, (drawn - started) * 1000
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--program", default=figures.default_program())
+    parser.add_argument("--runs", type=int, default=20)
+    parser.add_argument("--check", action="store_true", help="fail when over the target")
+    args = parser.parse_args()
+    program = os.path.abspath(args.program)
+
+    mapped, drawn = [], []
+    with Xvfb() as xvfb:
+        one_run(program, xvfb)
+        for _ in range(args.runs):
+            m, d = one_run(program, xvfb)
+            mapped.append(m)
+            drawn.append(d)
+    print(f"start to the main window on screen, {args.runs} runs of {program} (ms)")
+    print(f"  window mapped:      {figures.summary(mapped)}")
+    print(f"  first frame drawn:  {figures.summary(drawn)}")
+    median = statistics.median(drawn)
+    print(f"  target {TARGET_MS:.0f} ms: {figures.verdict(median, TARGET_MS)}")
+    return 1 if args.check and median > TARGET_MS else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
