@@ -32,15 +32,9 @@ void PaintNow(HWND handle) {
     }
 }
 
-} // namespace
-
-void InvalidateWindowArea(Window& window, const IntRect& clientRect, bool erase) {
-    if (window.isDesktop || !IsShownOnScreen(window)) return;
-    const IntRect area = Intersect(clientRect, ClientBounds(window));
-    if (area.Empty()) return;
-    window.invalid = Union(window.invalid, area);
-    window.erasePending = window.erasePending || erase;
-    // A parent that does not clip its children paints over them, so they paint again after.
+// A parent that does not clip its children paints over them wherever it paints, so those
+// children are marked to paint again after it.
+void InvalidateChildrenUnder(Window& window, const IntRect& area, bool erase) {
     if (window.style & WS_CLIPCHILDREN) return;
     for (HWND child : window.children) {
         Window* c = FindWindow(child);
@@ -51,6 +45,17 @@ void InvalidateWindowArea(Window& window, const IntRect& clientRect, bool erase)
         InvalidateWindowArea(*c, IntRect{overlap.left - c->x, overlap.top - c->y,
                                          overlap.right - c->x, overlap.bottom - c->y}, erase);
     }
+}
+
+} // namespace
+
+void InvalidateWindowArea(Window& window, const IntRect& clientRect, bool erase) {
+    if (window.isDesktop || !IsShownOnScreen(window)) return;
+    const IntRect area = Intersect(clientRect, ClientBounds(window));
+    if (area.Empty()) return;
+    window.invalid = Union(window.invalid, area);
+    window.erasePending = window.erasePending || erase;
+    InvalidateChildrenUnder(window, area, erase);
 }
 
 void InvalidateParentArea(Window& child) {
@@ -140,17 +145,14 @@ BOOL GetUpdateRect(HWND handle, RECT* rect, BOOL erase) {
 BOOL UpdateWindow(HWND handle) {
     Window* window = FindWindow(handle);
     if (!window) return FALSE;
-    // The window first, then whatever of its descendants needs painting.
-    std::vector<HWND> pending;
-    auto collect = [&](Window& w) {
-        if (IsShownOnScreen(w) && (NeedsPaint(w) || (w.nonClientPending && !w.IsChild()))) {
-            pending.push_back(w.handle);
-        }
-    };
+    // The window first, then whatever of its descendants needs painting, asked as each one's
+    // turn comes: a parent's paint can leave the children it covered to paint in this pass.
+    std::vector<HWND> order;
+    auto collect = [&](Window& w) { order.push_back(w.handle); };
     ForEachWindowBelow(*window, collect);
-    for (HWND h : pending) {
+    for (HWND h : order) {
         Window* w = FindWindow(h);
-        if (!w) continue;
+        if (!w || !IsShownOnScreen(*w)) continue;
         if (w->nonClientPending && !w->IsChild()) PaintNonClientNow(*w);
         if ((w = FindWindow(h)) != nullptr && NeedsPaint(*w)) PaintNow(h);
     }
@@ -167,6 +169,8 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
     const IntRect update = window->invalid;
     const bool erase = window->erasePending;
     ValidateWindowArea(*window);
+    // Children painted since the area was marked are about to be painted over.
+    if (!update.Empty()) InvalidateChildrenUnder(*window, update, erase);
     WindowDrawTarget target;
     if (!QueryDrawTarget(handle, true, target)) return HDC();
     // An empty update area gives a context that draws nothing.

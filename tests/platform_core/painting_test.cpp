@@ -73,6 +73,59 @@ TEST_F(PaintingTest, EraseFillsWithTheClassBrushUnlessTheWindowErasesItself) {
     EXPECT_EQ(WindowPixel(frame, 5, 5), RGB(0, 0, 0));
 }
 
+TEST_F(PaintingTest, AChildPaintedBeforeItsParentPaintsAgainAfterTheParentCoversIt) {
+    HWND frame = Frame();
+    Settle();
+    // The frame paints all of its update area black, over any children (it does not clip
+    // them); the child paints itself red.
+    HWND child;
+    OnMessage() = [&](HWND w, UINT m, WPARAM, LPARAM) -> std::pair<bool, LRESULT> {
+        if (m == WM_ERASEBKGND) return {true, 1};
+        if (m != WM_PAINT) return {false, 0};
+        PAINTSTRUCT ps;
+        const HDC dc = BeginPaint(w, &ps);
+        const HBRUSH brush = CreateSolidBrush(w == frame ? RGB(0, 0, 0) : RGB(255, 0, 0));
+        FillRect(dc, &ps.rcPaint, brush);
+        DeleteObject(brush);
+        EndPaint(w, &ps);
+        return {true, 0};
+    };
+    InvalidateRect(frame, nullptr, TRUE);
+    child = Child(frame, 30, 20, 40, 40);
+    // The child shows at once, before the frame's pending paint comes round.
+    UpdateWindow(child);
+    ASSERT_EQ(WindowPixel(child, 5, 5), RGB(255, 0, 0));
+    RunUntilIdle();
+    EXPECT_EQ(WindowPixel(frame, 5, 5), RGB(0, 0, 0));
+    EXPECT_EQ(WindowPixel(child, 5, 5), RGB(255, 0, 0));
+    EXPECT_EQ(WindowPixel(child, 39, 39), RGB(255, 0, 0));
+}
+
+TEST_F(PaintingTest, UpdateWindowPaintsTheChildrenItsParentPaintedOver) {
+    HWND frame = Frame();
+    HWND child = Child(frame, 30, 20, 40, 40);
+    Settle();
+    OnMessage() = [&](HWND w, UINT m, WPARAM, LPARAM) -> std::pair<bool, LRESULT> {
+        if (m == WM_ERASEBKGND) return {true, 1};
+        if (m != WM_PAINT) return {false, 0};
+        PAINTSTRUCT ps;
+        const HDC dc = BeginPaint(w, &ps);
+        const HBRUSH brush = CreateSolidBrush(w == frame ? RGB(0, 0, 0) : RGB(255, 0, 0));
+        FillRect(dc, &ps.rcPaint, brush);
+        DeleteObject(brush);
+        EndPaint(w, &ps);
+        return {true, 0};
+    };
+    // Only the frame is marked; its paint covers the child, which paints in the same pass.
+    const RECT underChild{25, 15, 50, 45};
+    InvalidateRect(frame, &underChild, FALSE);
+    ValidateRect(child, nullptr);
+    UpdateWindow(frame);
+    EXPECT_EQ(WindowPixel(frame, 26, 16), RGB(0, 0, 0));
+    EXPECT_EQ(WindowPixel(child, 5, 5), RGB(255, 0, 0));
+    EXPECT_EQ(Messages(child), (std::vector<UINT>{WM_PAINT}));
+}
+
 TEST_F(PaintingTest, UpdateWindowPaintsAtOnceAndOnlyWhenSomethingIsInvalid) {
     HWND frame = Frame();
     Settle();
