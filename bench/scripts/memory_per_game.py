@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Resident memory while playing each game: for each of the five games, pellix starts
+(desktop driver, private Xvfb) with a settings file that names the game, the About box is
+closed with the keyboard, the title is checked to name the game, and then the table is
+played on with random clicks and drags (a fixed seed) while the resident size is sampled.
+Printed per game: the peak resident size (VmHWM) and the resident size at the end (VmRSS).
+
+Target: at most 30 MB. Needs xdotool.
+Usage: bench/scripts/memory_per_game.py [--program build/pellix] [--moves 60] [--shots DIR]
+                                        [--check]"""
+
+import argparse
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import figures  # noqa: E402
+from png_writer import save_png  # noqa: E402
+from x11_client import Display  # noqa: E402
+from xvfb_display import Xvfb  # noqa: E402
+
+TARGET_MB = 30.0
+# Game id in the settings, and the name the title shows.
+GAMES = [(0, "Solitaire"), (1, "Klondike"), (2, "Pyramid"), (3, "Golf"), (4, "Gaps")]
+SETTINGS = """REGEDIT4
+
+[HKEY_CURRENT_USER\\Software]
+
+[HKEY_CURRENT_USER\\Software\\Quorvel]
+
+[HKEY_CURRENT_USER\\Software\\Quorvel\\Pellix Solitaire]
+"GameId"=dword:{game:08x}
+"""
+
+
+def memory_kb(pid):
+    values = {}
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            name, _, rest = line.partition(":")
+            if name in ("VmHWM", "VmRSS"):
+                values[name] = int(rest.split()[0])
+    return values
+
+
+def xdotool(env, *args):
+    return subprocess.run(["xdotool", *map(str, args)], env=env, capture_output=True,
+                          text=True, timeout=10).stdout.strip()
+
+
+def window_name(env, window):
+    return xdotool(env, "getwindowname", window)
+
+
+def play(env, window, width, height, moves, rng):
+    """Clicks and drags at random places below the menu bar, as a restless player would."""
+    for _ in range(moves):
+        x, y = rng.randrange(10, width - 10), rng.randrange(40, height - 40)
+        if rng.random() < 0.5:
+            xdotool(env, "mousemove", "--window", window, x, y, "click", 1)
+        else:
+            tx, ty = rng.randrange(10, width - 10), rng.randrange(40, height - 40)
+            xdotool(env, "mousemove", "--window", window, x, y, "mousedown", 1,
+                    "mousemove", "--window", window, (x + tx) // 2, (y + ty) // 2,
+                    "mousemove", "--window", window, tx, ty, "mouseup", 1)
+        time.sleep(0.05)
+
+
+def measure_game(program, xvfb, game, name, moves, seed, shots):
+    display = Display(xvfb.display)
+    display.listen_for_new_windows()
+    with tempfile.TemporaryDirectory() as config:
+        os.makedirs(os.path.join(config, "quorvel"))
+        with open(os.path.join(config, "quorvel", "user.reg"), "w") as store:
+            store.write(SETTINGS.format(game=game))
+        env = figures.desktop_environment(xvfb.display, config)
+        process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        try:
+            main = display.wait_for_map(time.monotonic() + 10)
+            about = display.wait_for_map(time.monotonic() + 10)
+            if main is None or about is None:
+                raise RuntimeError("the main window and the About box did not both appear")
+            width, height = display.geometry(main)
+            # Keys go to the window under the pointer on a display without a window manager;
+            # Escape closes the About box (again, if the box was not listening yet).
+            deadline = time.monotonic() + 10
+            while name not in window_name(env, main):
+                if time.monotonic() > deadline:
+                    raise RuntimeError(f"the title never named {name}: {window_name(env, main)!r}")
+                xdotool(env, "mousemove", "--window", about, 5, 5, "key", "Escape")
+                time.sleep(0.2)
+            title = window_name(env, main)
+            rng = random.Random(seed + game)
+            peak_rss = 0
+            for _ in range(moves // 10):
+                play(env, main, width, height, 10, rng)
+                peak_rss = max(peak_rss, memory_kb(process.pid)["VmRSS"])
+            if process.poll() is not None:
+                raise RuntimeError("the program ended while being played")
+            memory = memory_kb(process.pid)
+            if shots:
+                save_png(os.path.join(shots, f"played_{name.lower()}.png"), width, height,
+                         display.pixels(main, 0, 0, width, height))
+        finally:
+            process.terminate()
+            process.wait(timeout=10)
+            display.close()
+    return title, memory["VmHWM"], memory["VmRSS"], peak_rss
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--program", default=figures.default_program())
+    parser.add_argument("--moves", type=int, default=60)
+    parser.add_argument("--seed", type=int, default=15)
+    parser.add_argument("--shots", help="save a picture of each game as played into this folder")
+    parser.add_argument("--check", action="store_true", help="fail when over the target")
+    args = parser.parse_args()
+    program = os.path.abspath(args.program)
+
+    worst = 0.0
+    print(f"resident memory while playing, {args.moves} random clicks and drags a game (MB)")
+    with Xvfb() as xvfb:
+        for game, name in GAMES:
+            title, hwm, rss, _ = measure_game(program, xvfb, game, name, args.moves, args.seed,
+                                                 args.shots)
+            worst = max(worst, hwm / 1024)
+            print(f"  {name:10s} peak (VmHWM) {hwm / 1024:5.1f}  at the end (VmRSS) "
+                  f"{rss / 1024:5.1f}   title {title!r}")
+    print(f"  target {TARGET_MB:.0f} MB: {figures.verdict(worst, TARGET_MB)} "
+          f"(largest peak {worst:.1f} MB)")
+    return 1 if args.check and worst > TARGET_MB else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
