@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damaged{"negative size", kHead + "control 1 LTEXT \"a\" 1 1 -1 1\n"},
         Damaged{"font zero", kHead + "font 0 \"Arial\"\n"},
         Damaged{"font unquoted", kHead + "font 9 Arial\n"},
-        Damaged{"zero byte", std::string("dialog \"D\"\nsize 5 5\0\n", 23)},
+        Damaged{"zero byte", std::string("dialog \"D\"\nsize 5 5") + '\0' + "\n"},
         Damaged{"glued text", kHead + "caption \"a\"\"b\"\n"},
         Damaged{"quote in word", kHead + "caption x\"y\"\n"}),
     [](const ::testing::TestParamInfo<Damaged>& info) {
