@@ -8,14 +8,15 @@ import time
 
 class Xvfb:
     """A virtual screen on a free display number, black behind the windows (so a window not
-    yet drawn reads as black), without a window manager."""
+    yet drawn reads as black), without a window manager. It does not reset when its last
+    client leaves, so the next run never meets a server in the middle of a reset."""
 
     def __init__(self, width=1024, height=768):
         self.log = tempfile.TemporaryFile()
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp", "-br"],
+             "-nolisten", "tcp", "-br", "-noreset"],
             pass_fds=(write_end,), stdout=self.log, stderr=self.log)
         os.close(write_end)
         with os.fdopen(read_end) as numbers:

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Every whole-program figure in one go, from a built tree (default: build): start to the main
+# window on screen and where that time goes, resident memory while playing each game, and the
+# headless speed figures. Needs Xvfb, xdotool and python3. Usage: all_figures.sh [build-dir]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../../build}" && pwd)
+"$here/startup_time.py" --program "$build/pellix"
+echo
+"$here/startup_steps.py" --timer "$build/bench/whole_program/startup_steps"
+echo
+"$here/memory_per_game.py" --program "$build/pellix"
+echo
+"$here/speed_figures.py" --bench "$build/bench/whole_program/whole_program_bench"
