@@ -3,10 +3,19 @@
 # and its four icons land where a desktop's application menu looks, then uninstalls and checks
 # that nothing is left. Usage: packaging/check_install.sh [build-dir]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build=${1:-build}
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$repo/build}" && pwd)
+cd "$repo"
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+# The check's install writes its own manifest; the one of a real install is put back after.
+manifest="$build/install_manifest.txt"
+saved=""
+if [ -f "$manifest" ]; then saved=$(mktemp); cp "$manifest" "$saved"; fi
+restore() {
+  rm -rf "$prefix"
+  if [ -n "$saved" ]; then mv "$saved" "$manifest"; else rm -f "$manifest"; fi
+}
+trap restore EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 expected=(
