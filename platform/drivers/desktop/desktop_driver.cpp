@@ -39,6 +39,10 @@ bool DesktopDriver::Start() {
         if (!x11 && !wayland) return false;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
     }
+    // The program takes no typed text, so X's input method needs no compose table; reading
+    // it costs more start-up time than everything else SDL does to open the display. A
+    // user's own setting is kept.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     videoUp_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
