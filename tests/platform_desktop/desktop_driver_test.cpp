@@ -8,10 +8,6 @@
 #include "platform/drivers/driver.h"
 #include "platform/user.h"
 
-// SDL's video start-up connects to the session bus; libdbus keeps one buffer for the life of
-// the process, which the leak checker of sanitizer builds would otherwise report.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-
 namespace {
 
 using platform::DriverEvent;
