@@ -9,6 +9,7 @@
 #include "presentation/card_face_layout.h"
 #include "presentation/card_pieces.h"
 #include "presentation/card_sounds.h"
+#include "presentation/card_stamps.h"
 
 namespace {
 
@@ -27,7 +28,14 @@ struct CardImageState {
     HDC pieceDC;         // a piece is selected here while it is combined with the card
     HBITMAP generatedBack;
     bool backFailed = false;
+    TCardStamps stamps;  // every card drawn at this size, kept composed
 };
+
+// Stamp keys: the faces by pip and suit, then the backs.
+constexpr int kBackKeys = (JOKER_PIP + 1) * 4;
+static_assert(kBackKeys + 3 <= TCardStamps::KeyCount);
+
+int FaceKey(TCard card) { return PipOf(card) * 4 + SuitOf(card); }
 
 CardImageState& State() {
     static CardImageState state;
@@ -35,6 +43,7 @@ CardImageState& State() {
 }
 
 void ReleaseScratch(CardImageState& s) {
+    s.stamps.Release();
     if (s.scratchDC) DeleteDC(s.scratchDC);
     if (s.pieceDC) DeleteDC(s.pieceDC);
     if (s.scratch) DeleteObject(s.scratch);
@@ -146,11 +155,16 @@ void LoadPieces(TCardSize size) {
     s.scratchDC = CreateCompatibleDC(HDC());
     s.pieceDC = CreateCompatibleDC(HDC());
     SelectObject(s.scratchDC, s.scratch);
+    s.stamps.Prepare(s.metrics, s.outlinePen);
 }
 
 void DrawCardFace(HDC dc, TCard card, std::int16_t x, std::int16_t y) {
     CardImageState& s = State();
     if (card == NO_CARD || !s.scratchDC) return;
+    const auto drawPieces = [&](HDC cardDC) {
+        DrawFacePieces(cardDC, s.pieceDC, s.pieces, s.metrics, card);
+    };
+    if (s.stamps.Stamp(dc, FaceKey(card), x, y, drawPieces)) return;
     ComposeCardBody(s, dc, x, y);
     DrawFacePieces(s.scratchDC, s.pieceDC, s.pieces, s.metrics, card);
     BitBlt(dc, x, y, s.metrics.width, s.metrics.height, s.scratchDC, 0, 0, SRCCOPY);
@@ -163,22 +177,30 @@ void DrawCardBack(HDC dc, std::int16_t backIndex, std::int16_t x, std::int16_t y
         s.generatedBack = GenerateBack(s.metrics);
         s.backFailed = !s.generatedBack;
     }
-    ComposeCardBody(s, dc, x, y);
     HBITMAP back = s.generatedBack;
+    const int design = back ? 0 : backIndex == 2 ? 2 : 1;
     TPiece fallback;
     if (!back) {
-        fallback = s.pieces.BackDesign(backIndex == 2 ? 2 : 1);
+        fallback = s.pieces.BackDesign(design);
         back = fallback.bitmap;
     }
-    if (back) {
-        BITMAP info{};
-        GetObject(back, sizeof info, &info);
+    BITMAP info{};
+    if (back) GetObject(back, sizeof info, &info);
+    const int left = s.metrics.width / 2 - info.bmWidth / 2;
+    const int top = s.metrics.height / 2 - info.bmHeight / 2;
+    const auto drawBack = [&](HDC cardDC) {
+        if (!back) return;
         HGDIOBJ old = SelectObject(s.pieceDC, back);
-        BitBlt(s.scratchDC, s.metrics.width / 2 - info.bmWidth / 2,
-               s.metrics.height / 2 - info.bmHeight / 2, info.bmWidth, info.bmHeight, s.pieceDC,
-               0, 0, SRCCOPY);
+        BitBlt(cardDC, left, top, info.bmWidth, info.bmHeight, s.pieceDC, 0, 0, SRCCOPY);
         SelectObject(s.pieceDC, old);
-    }
+    };
+    // The back is copied, not combined, so it is kept only while it stays off the corners.
+    const RECT backArea{left, top, left + int(info.bmWidth), top + int(info.bmHeight)};
+    if (s.stamps.ClearOfCorners(backArea) &&
+        s.stamps.Stamp(dc, kBackKeys + design, x, y, drawBack))
+        return;
+    ComposeCardBody(s, dc, x, y);
+    drawBack(s.scratchDC);
     BitBlt(dc, x, y, s.metrics.width, s.metrics.height, s.scratchDC, 0, 0, SRCCOPY);
 }
 
