@@ -2,6 +2,7 @@
 #include "platform/gdi/raster.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::gdi {
 
@@ -21,6 +22,17 @@ Ink MixedInk(int rop2, Ink copy) {
     default: break; // R2_COPYPEN and the mixes the program never uses draw a plain copy
     }
     return ink;
+}
+
+// The row loop of a plain fill stores one pixel at a time; the library's copy moves whole
+// vector registers, so the first row is filled and copied down the rest.
+void FillSolid(Surface& s, const IntRect& r, std::uint32_t pixel) {
+    const int width = r.Width();
+    std::uint32_t* first = s.Row(r.top) + r.left;
+    std::fill_n(first, width, pixel);
+    for (int y = r.top + 1; y < r.bottom; ++y) {
+        std::memcpy(s.Row(y) + r.left, first, static_cast<std::size_t>(width) * 4);
+    }
 }
 
 } // namespace
@@ -59,9 +71,7 @@ void FillArea(DeviceContext& dc, const IntRect& area, const Ink& ink) {
     ForEachClipped(dc, area, [&](Surface& s, const IntRect& r) {
         const int width = r.Width();
         switch (ink.kind) {
-        case Ink::Kind::Set:
-            for (int y = r.top; y < r.bottom; ++y) std::fill_n(s.Row(y) + r.left, width, ink.pixel);
-            break;
+        case Ink::Kind::Set: FillSolid(s, r, ink.pixel); break;
         case Ink::Kind::Invert:
             for (int y = r.top; y < r.bottom; ++y) {
                 std::uint32_t* p = s.Row(y) + r.left;
