@@ -137,6 +137,28 @@ TEST_F(DesktopWindows, EveryKindOpensShowsAndCloses) {
     driver_->SetTitle(frameId, "gone");
 }
 
+// On a bare X server (no window manager) X leaves the keyboard with nobody when the focused
+// window goes; after the About box closed, no key reached the frame.
+TEST_F(DesktopWindows, ClosingAFocusedDialogGivesTheKeyboardBackToItsOwner) {
+    NativeWindowSpec frame{NativeWindowKind::Frame, "Pellix test frame", 20, 20, 320, 200, 0};
+    const auto frameId = driver_->CreateNativeWindow(frame);
+    ASSERT_NE(frameId, 0u);
+    driver_->SetShowState(frameId, platform::ShowState::Normal);
+    if (!WaitFor(DriverEvent::Type::FocusGained, frameId, 2000)) {
+        driver_->DestroyNativeWindow(frameId);
+        GTEST_SKIP() << "the desktop gives a new window no keyboard";
+    }
+    NativeWindowSpec dialog{NativeWindowKind::Dialog, "About", 40, 40, 200, 120, frameId};
+    const auto dialogId = driver_->CreateNativeWindow(dialog);
+    ASSERT_NE(dialogId, 0u);
+    driver_->SetShowState(dialogId, platform::ShowState::Normal);
+    ASSERT_TRUE(WaitFor(DriverEvent::Type::FocusGained, dialogId, 2000));
+
+    driver_->DestroyNativeWindow(dialogId);
+    EXPECT_TRUE(WaitFor(DriverEvent::Type::FocusGained, frameId, 2000));
+    driver_->DestroyNativeWindow(frameId);
+}
+
 TEST_F(DesktopWindows, WaitEventsReturnsNoEarlierThanTheLimitWhenNothingHappens) {
     std::vector<DriverEvent> events;
     const std::uint32_t until = driver_->Tick() + 30;

@@ -80,12 +80,15 @@ NativeWindowId DesktopDriver::CreateNativeWindow(const NativeWindowSpec& spec) {
     const NativeWindowId id = SDL_GetWindowID(window.get());
     if (id == 0) return 0;
     windows_[id] = std::move(window);
+    if (spec.owner) owners_[id] = spec.owner;
     return id;
 }
 
 void DesktopDriver::DestroyNativeWindow(NativeWindowId id) {
     if (id == grabWindow_) SetPointerGrab(id, false);
+    PassKeyboardToOwner(id);
     windows_.erase(id);
+    owners_.erase(id);
 }
 
 void DesktopDriver::SetTitle(NativeWindowId id, const std::string& title) {
@@ -128,7 +131,10 @@ void DesktopDriver::SetShowState(NativeWindowId id, ShowState state) {
     if (!window) return;
     const Uint32 flags = SDL_GetWindowFlags(window);
     switch (state) {
-    case ShowState::Hidden: SDL_HideWindow(window); break;
+    case ShowState::Hidden:
+        PassKeyboardToOwner(id);
+        SDL_HideWindow(window);
+        break;
     case ShowState::Normal:
         SDL_ShowWindow(window);
         if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) SDL_RestoreWindow(window);

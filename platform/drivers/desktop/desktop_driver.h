@@ -47,10 +47,15 @@ private:
 
     SDL_Window* Find(NativeWindowId id) const;
     void Translate(const SDL_Event& event, std::vector<DriverEvent>& out);
-
+    // Without a window manager nobody moves the keyboard between our windows: X drops it
+    // when the focused window goes and a click does not bring it. These two do what a
+    // window manager would.
+    void PassKeyboardToOwner(NativeWindowId leaving);
+    void TakeKeyboardForPress(NativeWindowId pressed);
 
     bool videoUp_ = false;
     std::map<NativeWindowId, WindowPtr> windows_;
+    std::map<NativeWindowId, NativeWindowId> owners_; // a window's owner, for those with one
     NativeWindowId grabWindow_ = 0; // holds the pointer while a button is down
     std::unique_ptr<DesktopAudio> audio_;
 };

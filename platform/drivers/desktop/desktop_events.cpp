@@ -127,6 +127,7 @@ void RedirectToGrab(DriverEvent& event, NativeWindowId grabWindow, SDL_Window* w
 }
 
 void DesktopDriver::Translate(const SDL_Event& event, std::vector<DriverEvent>& out) {
+    if (event.type == SDL_MOUSEBUTTONDOWN) TakeKeyboardForPress(event.button.windowID);
     const std::size_t first = out.size();
     TranslateSdlEvent(event, out);
     if (!grabWindow_) return;
