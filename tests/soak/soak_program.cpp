@@ -1,0 +1,67 @@
+#include "soak_program.h"
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "cards/card_module.h"
+#include "framework/ownd.h"
+#include "framework/stdwin.h"
+#include "games/register_all_games.h"
+#include "platform/services/resource_table.h"
+#include "platform/testing.h"
+#include "presentation/card_images.h"
+#include "resources/pellix_resources.h"
+#include "solitaire/game_factory.h"
+#include "solitaire/sol_frm.h"
+#include "solitaire_test_support.h"
+#include "table/card_drag.h"
+
+namespace {
+constexpr int AboutCloseButton = 1;
+int programsStarted = 0;
+} // namespace
+
+SoakProgram::SoakProgram(eGameId game, std::uint16_t variation, DWORD clockStart) {
+    std::random_device entropy;
+    settingsFolder = std::filesystem::temp_directory_path() /
+                     ("pellix-soak-" + std::to_string(entropy()) + "-" +
+                      std::to_string(++programsStarted));
+    std::filesystem::create_directories(settingsFolder);
+    setenv("XDG_CONFIG_HOME", settingsFolder.c_str(), 1);
+    platform::testing::ResetHeadless(1024, 768);
+    platform::testing::AdvanceClock(clockStart);
+    platform::ClearRegisteredResources();
+    RegisterPellixResources();
+    InitCardModule();
+    InitWindowFramework();
+    InitCardImages();
+    LoadGameNames();
+    ClearGameFactories();
+    RegisterAllGames();
+    DragActive = false;
+    RunDragActive = false;
+    DragSource = nullptr;
+    DraggedRun.reset();
+    StoreInteger("", GameIdSetting, game);
+    StoreInteger(GameSection(game).c_str(), VariationSetting, variation);
+    platform::testing::OnNextModal(
+        [](HWND about) { platform::testing::PressButton(about, AboutCloseButton); });
+    app = MakeApplication<TSolApp>();
+    platform::testing::RunUntilIdle();
+}
+
+SoakProgram::~SoakProgram() {
+    if (app) Quit();
+    ClearGameFactories();
+    std::error_code ignored;
+    std::filesystem::remove_all(settingsFolder, ignored);
+}
+
+void SoakProgram::Quit() {
+    if (app->SolFrame() && IsWindow(app->SolFrame()->Handle)) {
+        PostMessage(app->SolFrame()->Handle, WM_COMMAND, MAKEWPARAM(CM_EXIT, 0), 0);
+        app->Run();
+    }
+    app.reset();
+}

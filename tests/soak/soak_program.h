@@ -1,0 +1,29 @@
+// The whole program started headless for one stretch of play, as the main program starts
+// it, with its settings in a folder of its own; quit through the menu when it goes.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/types.h"
+#include "solitaire/game_catalogue.h"
+#include "solitaire/sol_app.h"
+
+class SoakProgram {
+public:
+    // Starts on `game` and `variation` with the clock at `clockStart`, so each run deals
+    // its own cards; the About box that opens at start is closed.
+    SoakProgram(eGameId game, std::uint16_t variation, DWORD clockStart);
+    ~SoakProgram();
+    SoakProgram(const SoakProgram&) = delete;
+    SoakProgram& operator=(const SoakProgram&) = delete;
+
+    // Quit from the menu; the message loop ends and the application is released.
+    void Quit();
+    TSolApp& App() const { return *app; }
+    bool Running() const { return app != nullptr; }
+
+private:
+    std::filesystem::path settingsFolder;
+    std::unique_ptr<TSolApp> app;
+};

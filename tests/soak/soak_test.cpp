@@ -1,0 +1,136 @@
+// The soak: for each game, a seeded random player plays long stretches of anything at all,
+// and after every event the table must be whole. A failing stretch prints its seed and the
+// events that led to the fault; PELLIX_SOAK_REPLAY=<seed> plays that stretch again, and
+// PELLIX_SOAK_TRACE=1 prints every event as it is sent.
+//
+// PELLIX_SOAK_EVENTS sets the events per game (CI's default below; soak_long runs a million),
+// PELLIX_SOAK_SEED the seed the stretches are drawn from.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "random_player.h"
+#include "soak_program.h"
+#include "table_census.h"
+
+namespace {
+
+constexpr long DefaultEventsPerGame = 20000;
+constexpr long EventsPerStretch = 1000;
+constexpr std::uint64_t DefaultSeed = 14;
+// How many of the events before a fault the report shows.
+constexpr std::size_t EventsShown = 30;
+
+struct SoakGame {
+    const char* name;
+    eGameId game;
+    std::uint16_t variation;
+};
+
+const SoakGame SoakGames[] = {
+    {"Standard", GID_STANDARD, 0}, {"DealSingles", GID_STANDARD, 1}, {"Klondike", GID_KLONDIKE, 0},
+    {"Pyramid", GID_PYRAMID, 0},   {"Golf", GID_GOLF, 0},            {"Gaps", GID_GAPS, 0},
+};
+
+long EnvironmentNumber(const char* name, long otherwise) {
+    const char* text = std::getenv(name);
+    if (!text || !*text) return otherwise;
+    return std::strtol(text, nullptr, 10);
+}
+
+std::uint64_t EnvironmentSeed(const char* name, std::uint64_t otherwise) {
+    const char* text = std::getenv(name);
+    if (!text || !*text) return otherwise;
+    return std::strtoull(text, nullptr, 10);
+}
+
+// A seed per stretch that differs for every game and stretch: splitmix64 of both.
+std::uint64_t StretchSeed(std::uint64_t base, std::size_t game, long stretch) {
+    std::uint64_t z = base * 0x9E3779B97F4A7C15ull + game * 1000003ull + std::uint64_t(stretch);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return (z ^ (z >> 31)) % 1000000000000ull;
+}
+
+class SoakTest : public ::testing::TestWithParam<std::size_t> {
+protected:
+    // Plays one stretch; answers false (after reporting) at the first fault.
+    bool PlayStretch(std::uint64_t seed, long events) {
+        const SoakGame& g = SoakGames[GetParam()];
+        const bool trace = EnvironmentNumber("PELLIX_SOAK_TRACE", 0) != 0;
+        SoakProgram program(g.game, g.variation, DWORD(seed % 100000));
+        RandomPlayer player(seed, g.game, g.variation);
+        std::deque<std::string> recent;
+        std::vector<std::string> faults = TableFaults();
+        for (long e = 1; e <= events && faults.empty(); ++e) {
+            std::string event = player.Step();
+            if (trace) std::cout << "  " << e << ": " << event << std::endl;
+            recent.push_back(std::to_string(e) + ": " + std::move(event));
+            if (recent.size() > EventsShown) recent.pop_front();
+            faults = player.TakeModalFaults();
+            if (!player.ProgramRunning()) faults.push_back("the program quit");
+            for (std::string& fault : TableFaults()) faults.push_back(std::move(fault));
+            if (!faults.empty()) {
+                Report(seed, e, recent, faults);
+                return false;
+            }
+        }
+        if (!faults.empty()) {
+            Report(seed, 0, recent, faults);
+            return false;
+        }
+        for (const auto& [caption, count] : player.ModalsSeen()) modalsSeen[caption] += count;
+        return true;
+    }
+
+    void Report(std::uint64_t seed, long event, const std::deque<std::string>& recent,
+                const std::vector<std::string>& faults) {
+        std::ostringstream out;
+        out << SoakGames[GetParam()].name << ": seed " << seed << " fails at event " << event
+            << "\n  replay: PELLIX_SOAK_REPLAY=" << seed << " PELLIX_SOAK_EVENTS=" << event
+            << " PELLIX_SOAK_TRACE=1 soak_test --gtest_filter='*/" << SoakGames[GetParam()].name
+            << "'\nfaults:\n";
+        for (const std::string& f : faults) out << "  " << f << '\n';
+        out << "last events:\n";
+        for (const std::string& r : recent) out << "  " << r << '\n';
+        out << "table:\n" << DescribeTable();
+        ADD_FAILURE() << out.str();
+    }
+
+    std::map<std::string, long> modalsSeen;
+};
+
+TEST_P(SoakTest, TheDeckStaysWholeWhateverThePlayerDoes) {
+    const long events = EnvironmentNumber("PELLIX_SOAK_EVENTS", DefaultEventsPerGame);
+    if (const std::uint64_t replay = EnvironmentSeed("PELLIX_SOAK_REPLAY", 0)) {
+        PlayStretch(replay, events);
+        return;
+    }
+    const std::uint64_t base = EnvironmentSeed("PELLIX_SOAK_SEED", DefaultSeed);
+    const auto started = std::chrono::steady_clock::now();
+    long played = 0;
+    for (long stretch = 0; played < events; ++stretch) {
+        const long length = std::min(EventsPerStretch, events - played);
+        if (!PlayStretch(StretchSeed(base, GetParam(), stretch), length)) return;
+        played += length;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << SoakGames[GetParam()].name << ": " << played << " events in " << seconds
+              << " s; opened:";
+    for (const auto& [caption, count] : modalsSeen) std::cout << " \"" << caption << "\" " << count;
+    std::cout << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(Soak, SoakTest, ::testing::Range<std::size_t>(0, std::size(SoakGames)),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return std::string(SoakGames[info.param].name);
+                         });
+
+} // namespace
