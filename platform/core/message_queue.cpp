@@ -79,9 +79,16 @@ MSG Stamp(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return m;
 }
 
+// A character made for a window that has gone since (a dialog closed by the key itself) can
+// never be handed out; kept, it would tell WaitMessage forever that something is ready.
+void DropOrphanedCharacter(QueueState& q) {
+    if (q.hasChar && q.character.hwnd && !FindWindow(q.character.hwnd)) q.hasChar = false;
+}
+
 // One pass over everything that is ready now; false when nothing is.
 bool TakeReady(MSG* out, HWND window, UINT low, UINT high, bool remove) {
     QueueState& q = Queue();
+    DropOrphanedCharacter(q);
     for (;;) {
         if (q.hasChar && Matches(q.character, window, low, high) &&
             (!q.character.hwnd || FindWindow(q.character.hwnd))) {
@@ -159,6 +166,7 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT rem
 
 BOOL WaitMessage() {
     QueueState& q = Queue();
+    DropOrphanedCharacter(q);
     if (!q.posted.empty() || !q.input.empty() || q.hasChar || q.quitPending) return TRUE;
     PresentPending();
     return WaitForDriverEvents() ? TRUE : FALSE;
