@@ -78,7 +78,16 @@ POINT RandomPlayer::PointOnSomeCard(std::string& where) {
         where = "table";
         return POINT{Roll(std::max<int>(1, client.right)), Roll(std::max<int>(1, client.bottom))};
     }
-    GenPileOfCards& pile = *piles[std::size_t(Roll(int(piles.size())))];
+    // Half the time a pile whose top card can be played, or the hand, so games move on.
+    std::vector<GenPileOfCards*> lively;
+    for (GenPileOfCards* pile : piles) {
+        if (pile->IsEnabled() && pile->Count() > 0 &&
+            (pile->TopCardFaceUp() || pile->Name == "Hand")) {
+            lively.push_back(pile);
+        }
+    }
+    const std::vector<GenPileOfCards*>& from = !lively.empty() && Chance(50) ? lively : piles;
+    GenPileOfCards& pile = *from[std::size_t(Roll(int(from.size())))];
     // The top card most often, since that is where play happens; any card otherwise.
     const std::uint16_t count = pile.Count();
     std::uint16_t i = count;
@@ -118,8 +127,9 @@ std::string RandomPlayer::Step() {
         else if (roll < 41) event = ClickSomewhere();
         else if (roll < 47) event = DoubleClickSomewhere();
         else if (roll < 51) event = RightClick();
-        else if (roll < 84) event = DragSomewhere();
-        else if (roll < 86) event = LoseFocus();
+        else if (roll < 70) event = DragSomewhere();
+        else if (roll < 86) event = PlayAMove();
+        else if (roll < 88) event = LoseFocus();
         else if (roll < 90) event = MenuCommand();
         else if (roll < 91) event = MenuByKeyboard();
         else if (roll < 94) event = WindowChange();
@@ -277,6 +287,44 @@ std::string RandomPlayer::DragSomewhere() {
     return event + " to " + to + " at " + (onScreen ? "screen " : "") + At(end);
 }
 
+std::string RandomPlayer::PlayAMove() {
+    // A few tries at a card that lifts and a pile that takes it, as a player looking for a
+    // move would; the last card tried goes back if none is found.
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        std::string from;
+        const POINT start = PointOnSomeCard(from);
+        testing_::AdvanceClock(DWORD(600 + Roll(1000)));
+        testing_::MouseMoveTo(Table(), start.x, start.y);
+        testing_::MouseDown();
+        Run();
+        if (!DragActive || !DragSource) {
+            testing_::MouseUp();
+            Run();
+            if (GetCapture() == HWND() && !DragActive) continue;
+        }
+        std::vector<GenPileOfCards*> takers;
+        for (GenPileOfCards* pile : Piles()) {
+            if (pile != DragSource && pile->CanAccept(TurnedFaceDown(DraggedCard))) {
+                takers.push_back(pile);
+            }
+        }
+        POINT end = start;
+        std::string to = "where it started";
+        if (!takers.empty()) {
+            GenPileOfCards& pile = *takers[std::size_t(Roll(int(takers.size())))];
+            const RECT r = pile.CardRect(std::max<std::uint16_t>(1, pile.Count()));
+            end = POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            to = pile.Name;
+        }
+        testing_::MouseMoveTo(Table(), end.x, end.y);
+        testing_::MouseUp();
+        Run();
+        return "move from " + from + " " + At(start) + " to " + to + " " + At(end) +
+               " (try " + std::to_string(attempt + 1) + ")";
+    }
+    return "no move found";
+}
+
 std::string RandomPlayer::LoseFocus() {
     testing_::LoseFocus(Frame());
     Run();
@@ -296,20 +344,20 @@ std::string RandomPlayer::MenuCommand() {
     if (!atHome && roll < 60) {
         command = GameCommandOf(home);
         name = "back to game " + std::to_string(int(home));
-    } else if (roll < 35) {
+    } else if (roll < 20) {
         command = CM_NEW;
         name = "New";
-    } else if (roll < 45) {
+    } else if (roll < 30) {
         const eGameId other = eGameId(Roll(GameCount));
         command = GameCommandOf(other);
         name = "game " + std::to_string(int(other));
-    } else if (roll < 60) {
+    } else if (roll < 45) {
         command = CM_VARIATIONS;
         name = "Variations";
-    } else if (roll < 75) {
+    } else if (roll < 60) {
         command = CM_SOUND_EFFECTS;
         name = "Sound effects";
-    } else if (roll < 88) {
+    } else if (roll < 80) {
         command = CM_TABLE_TOP;
         name = "Table top";
     } else {

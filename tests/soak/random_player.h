@@ -50,6 +50,7 @@ private:
     std::string DoubleClickSomewhere();
     std::string RightClick();
     std::string DragSomewhere();
+    std::string PlayAMove();
     std::string LoseFocus();
     std::string MenuCommand();
     std::string MenuByKeyboard();

@@ -14,6 +14,7 @@
 #include "resources/pellix_resources.h"
 #include "solitaire/game_factory.h"
 #include "solitaire/sol_frm.h"
+#include "solitaire/sol_game.h"
 #include "solitaire_test_support.h"
 #include "table/card_drag.h"
 
@@ -22,7 +23,8 @@ constexpr int AboutCloseButton = 1;
 int programsStarted = 0;
 } // namespace
 
-SoakProgram::SoakProgram(eGameId game, std::uint16_t variation, DWORD clockStart) {
+SoakProgram::SoakProgram(eGameId game, std::uint16_t variation, DWORD clockStart,
+                         bool packOrder) {
     std::random_device entropy;
     settingsFolder = std::filesystem::temp_directory_path() /
                      ("pellix-soak-" + std::to_string(entropy()) + "-" +
@@ -45,6 +47,11 @@ SoakProgram::SoakProgram(eGameId game, std::uint16_t variation, DWORD clockStart
     DraggedRun.reset();
     StoreInteger("", GameIdSetting, game);
     StoreInteger(GameSection(game).c_str(), VariationSetting, variation);
+    if (packOrder) {
+        std::vector<TCard> deck;
+        for (int n = 0; n < PACK_SIZE; ++n) deck.push_back(PackCard(n));
+        StackNextDeck(deck);
+    }
     platform::testing::OnNextModal(
         [](HWND about) { platform::testing::PressButton(about, AboutCloseButton); });
     app = MakeApplication<TSolApp>();

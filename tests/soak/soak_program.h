@@ -12,8 +12,9 @@
 class SoakProgram {
 public:
     // Starts on `game` and `variation` with the clock at `clockStart`, so each run deals
-    // its own cards; the About box that opens at start is closed.
-    SoakProgram(eGameId game, std::uint16_t variation, DWORD clockStart);
+    // its own cards, or the pack in order when `packOrder` (a Gaps deal that plays out, runs
+    // ready-made elsewhere); the About box that opens at start is closed.
+    SoakProgram(eGameId game, std::uint16_t variation, DWORD clockStart, bool packOrder);
     ~SoakProgram();
     SoakProgram(const SoakProgram&) = delete;
     SoakProgram& operator=(const SoakProgram&) = delete;

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr long DefaultEventsPerGame = 20000;
-constexpr long EventsPerStretch = 1000;
+constexpr long EventsPerStretch = 2500;
 constexpr std::uint64_t DefaultSeed = 14;
 // How many of the events before a fault the report shows.
 constexpr std::size_t EventsShown = 30;
@@ -64,7 +64,8 @@ protected:
     bool PlayStretch(std::uint64_t seed, long events) {
         const SoakGame& g = SoakGames[GetParam()];
         const bool trace = EnvironmentNumber("PELLIX_SOAK_TRACE", 0) != 0;
-        SoakProgram program(g.game, g.variation, DWORD(seed % 100000));
+        // One stretch in four starts from the pack in order.
+        SoakProgram program(g.game, g.variation, DWORD(seed % 100000), seed % 4 == 0);
         RandomPlayer player(seed, g.game, g.variation);
         std::deque<std::string> recent;
         std::vector<std::string> faults = TableFaults();
