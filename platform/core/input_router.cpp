@@ -299,6 +299,27 @@ bool RouteNextDriverEvent() {
     return true;
 }
 
+void RoutePressAgain(const MSG& press) {
+    const bool right = press.message == WM_RBUTTONDOWN || press.message == WM_RBUTTONDBLCLK;
+    const bool left = press.message == WM_LBUTTONDOWN || press.message == WM_LBUTTONDBLCLK ||
+                      press.message == WM_NCLBUTTONDOWN;
+    if (!left && !right) return;
+    DriverEvent e;
+    e.type = DriverEvent::Type::ButtonDown;
+    e.window = 0; // no native window: the position is on the screen
+    e.x = press.pt.x;
+    e.y = press.pt.y;
+    e.button = right ? 3 : 1;
+    // The press already counted once, for the window that held the capture; counted again
+    // it would pair with itself into a double click.
+    InputState& in = Input();
+    if (in.lastPress.time == press.time && in.lastPress.screen.x == press.pt.x &&
+        in.lastPress.screen.y == press.pt.y) {
+        in.lastPress = LastPress{};
+    }
+    in.events.push_front(e); // the modifier keys are read from the key state as routed
+}
+
 POINT CursorScreenPosition() { return Input().cursor; }
 
 bool IsKeyDown(UINT virtualKey) { return virtualKey < 256 && Input().keys[virtualKey]; }

@@ -15,6 +15,11 @@ bool WaitForDriverEvents();
 // Handles the oldest event the driver delivered; false when none is waiting.
 bool RouteNextDriverEvent();
 
+// Routes a mouse press once more, from the screen point where it happened, ahead of any
+// input still waiting. A loop that held the capture and took the press only to stop uses
+// it once it has let go, so the press reaches the window under the pointer.
+void RoutePressAgain(const MSG& press);
+
 POINT CursorScreenPosition();
 bool IsKeyDown(UINT virtualKey);
 // The Alt key went down and up with no other key pressed in between.

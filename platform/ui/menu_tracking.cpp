@@ -1,5 +1,8 @@
 #include "platform/ui/menu_tracking.h"
 
+#include <optional>
+
+#include "platform/core/input_router.h"
 #include "platform/ui/dialog_navigation.h"
 #include "platform/ui/menu_dropdown.h"
 
@@ -124,6 +127,9 @@ private:
                 }
             } else if (!inDrop) {
                 done_ = true; // a press anywhere else leaves the menus
+                // With nothing dropped down (after Escape, or Alt alone) the menu is only a
+                // lit title; the player sees no menu and means the press for what is under it.
+                if (!drop_.IsOpen()) pressToPassOn_ = msg;
             }
             break;
         case WM_LBUTTONUP:
@@ -288,6 +294,7 @@ private:
         drop_.Close(frame_);
         barItem_ = -1;
         if (GetCapture() == frame_) ReleaseCapture();
+        if (pressToPassOn_) RoutePressAgain(*pressToPassOn_);
         RepaintBar();
         if (chosen_ && IsWindow(frame_)) {
             PostMessage(frame_, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(chosen_), 0), 0);
@@ -300,6 +307,7 @@ private:
     bool pressedOnBar_ = false;
     bool done_ = false;
     UINT chosen_ = 0;
+    std::optional<MSG> pressToPassOn_; // routed again once the capture is let go
     DropDown drop_;
 };
 

@@ -19,6 +19,7 @@ struct FrameLog {
     };
     std::vector<Opened> opened;
     std::vector<int> commands;
+    std::vector<POINT> clientPresses;
     std::deque<std::function<void(HWND dropDown)>> idleSteps;
 };
 FrameLog* g_log = nullptr;
@@ -43,6 +44,9 @@ LRESULT FrameProcedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     case WM_COMMAND:
         g_log->commands.push_back(LOWORD(wp));
         return 0;
+    case WM_LBUTTONDOWN:
+        g_log->clientPresses.push_back(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+        return 0;
     default:
         return DefWindowProc(w, m, wp, lp);
     }
@@ -54,6 +58,7 @@ protected:
         ResetHeadless();
         g_log = &log;
         WNDCLASS wc;
+        wc.style = CS_DBLCLKS; // as the game's frame: a press passed on must stay a press
         wc.lpfnWndProc = FrameProcedure;
         wc.hbrBackground = SysColorBrushValue(COLOR_WINDOW);
         wc.lpszClassName = "MenuTestFrame";
@@ -184,6 +189,22 @@ TEST_F(MenuTest, MovingAlongTheBarSwitchesDropDowns) {
     ASSERT_EQ(log.opened.size(), 2u);
     EXPECT_EQ(log.opened[1].index, 1);
     EXPECT_EQ(log.commands, (std::vector<int>{207}));
+}
+
+// Escape closes the drop-down but leaves its title lit on the bar; the player sees no menu
+// and the next press on the table must reach the table, not just end the menu.
+TEST_F(MenuTest, APressAfterEscapeClosedTheDropDownReachesTheWindow) {
+    ClickAt(BarItemCentre(0));
+    PressKey(VK_ESCAPE);
+    POINT table{200, 150};
+    ClientToScreen(frame, &table);
+    ClickAt(table);
+    RunUntilIdle();
+    ASSERT_EQ(log.clientPresses.size(), 1u) << "the press only ended the menu";
+    EXPECT_EQ(log.clientPresses[0].x, 200);
+    EXPECT_EQ(log.clientPresses[0].y, 150);
+    EXPECT_FALSE(GetCapture());
+    EXPECT_TRUE(log.commands.empty());
 }
 
 struct KeyPath {
