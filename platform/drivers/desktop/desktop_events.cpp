@@ -118,6 +118,15 @@ void RedirectToGrab(DriverEvent& event, NativeWindowId grabWindow, SDL_Window* w
     if (event.type != Type::MouseMove && event.type != Type::ButtonDown &&
         event.type != Type::ButtonUp)
         return;
+    // Inside the grabbing window SDL's own position is the true one; its global position is
+    // a cache that can lag a whole drag behind (seen after the grab was let go and taken
+    // again with the button held), so it is only asked at the edges, where SDL clamps.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (event.window == grabWindow && event.x > 0 && event.y > 0 && event.x < width - 1 &&
+        event.y < height - 1) {
+        return;
+    }
     int globalX = 0, globalY = 0, windowX = 0, windowY = 0;
     SDL_GetGlobalMouseState(&globalX, &globalY);
     SDL_GetWindowPosition(window, &windowX, &windowY);
