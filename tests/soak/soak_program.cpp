@@ -24,11 +24,13 @@ int programsStarted = 0;
 } // namespace
 
 SoakProgram::SoakProgram(eGameId game, std::uint16_t variation, DWORD clockStart,
-                         bool packOrder) {
+                         bool packOrder, std::filesystem::path settingsRoot) {
     std::random_device entropy;
-    settingsFolder = std::filesystem::temp_directory_path() /
-                     ("pellix-soak-" + std::to_string(entropy()) + "-" +
-                      std::to_string(++programsStarted));
+    ownFolder = settingsRoot.empty();
+    settingsFolder = ownFolder ? std::filesystem::temp_directory_path() /
+                                     ("pellix-soak-" + std::to_string(entropy()) + "-" +
+                                      std::to_string(++programsStarted))
+                               : settingsRoot;
     std::filesystem::create_directories(settingsFolder);
     setenv("XDG_CONFIG_HOME", settingsFolder.c_str(), 1);
     platform::testing::ResetHeadless(1024, 768);
@@ -62,7 +64,7 @@ SoakProgram::~SoakProgram() {
     if (app) Quit();
     ClearGameFactories();
     std::error_code ignored;
-    std::filesystem::remove_all(settingsFolder, ignored);
+    if (ownFolder) std::filesystem::remove_all(settingsFolder, ignored);
 }
 
 void SoakProgram::Quit() {

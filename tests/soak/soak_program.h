@@ -14,7 +14,9 @@ public:
     // Starts on `game` and `variation` with the clock at `clockStart`, so each run deals
     // its own cards, or the pack in order when `packOrder` (a Gaps deal that plays out, runs
     // ready-made elsewhere); the About box that opens at start is closed.
-    SoakProgram(eGameId game, std::uint16_t variation, DWORD clockStart, bool packOrder);
+    // With `settingsRoot` the settings live there (XDG_CONFIG_HOME) and stay when it goes.
+    SoakProgram(eGameId game, std::uint16_t variation, DWORD clockStart, bool packOrder,
+                std::filesystem::path settingsRoot = {});
     ~SoakProgram();
     SoakProgram(const SoakProgram&) = delete;
     SoakProgram& operator=(const SoakProgram&) = delete;
@@ -26,5 +28,6 @@ public:
 
 private:
     std::filesystem::path settingsFolder;
+    bool ownFolder = true;
     std::unique_ptr<TSolApp> app;
 };
