@@ -113,13 +113,13 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         window->width = std::max(0, static_cast<int>(surface.right - surface.left));
         window->height = std::max(0, static_cast<int>(surface.bottom - surface.top));
         window->surface = std::make_unique<Surface>(window->width, window->height);
-        NativeWindowSpec spec;
-        spec.kind = KindFor(style);
-        spec.title = window->text;
-        spec.x = window->x, spec.y = window->y;
-        spec.width = window->width, spec.height = window->height;
-        if (Window* owner = FindWindow(window->owner)) spec.owner = owner->native;
-        window->native = CurrentDriver().CreateNativeWindow(spec);
+        NativeWindowRequest request;
+        request.kind = KindFor(style);
+        request.title = window->text;
+        request.x = window->x, request.y = window->y;
+        request.width = window->width, request.height = window->height;
+        if (Window* owner = FindWindow(window->owner)) request.owner = owner->native;
+        window->native = CurrentDriver().CreateNativeWindow(request);
         if (window->native) ShowClassIcon(window->native, *windowClass);
         window->nonClientPending = true;
     }

@@ -21,7 +21,7 @@ enum class NativeWindowKind {
 
 enum class ShowState { Hidden, Normal, Minimized, Maximized };
 
-struct NativeWindowSpec {
+struct NativeWindowRequest {
     NativeWindowKind kind = NativeWindowKind::Frame;
     std::string title;
     int x = 0, y = 0;          // screen position of the surface's top-left
@@ -77,7 +77,7 @@ public:
     // False when the driver cannot start (no display).
     virtual bool Start() = 0;
 
-    virtual NativeWindowId CreateNativeWindow(const NativeWindowSpec& spec) = 0;
+    virtual NativeWindowId CreateNativeWindow(const NativeWindowRequest& request) = 0;
     virtual void DestroyNativeWindow(NativeWindowId id) = 0;
     virtual void SetTitle(NativeWindowId id, const std::string& title) = 0;
     virtual void SetIcon(NativeWindowId id, const Surface& icon) = 0;

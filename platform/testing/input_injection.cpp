@@ -24,8 +24,8 @@ void PushMouse(DriverEvent::Type type, int button) {
     e.x = pointer.x;
     e.y = pointer.y;
     if (const auto* native = driver.Find(e.window)) {
-        e.x -= native->spec.x;
-        e.y -= native->spec.y;
+        e.x -= native->request.x;
+        e.y -= native->request.y;
     } else {
         e.window = 0;
     }
@@ -162,7 +162,7 @@ void DesktopMaximize(HWND topLevel) {
     const NativeWindowId id = NativeOf(topLevel);
     const auto* native = Headless().Find(id);
     if (!native) return;
-    placementsBeforeMaximize[id] = {native->spec.x, native->spec.y, native->spec.width, native->spec.height};
+    placementsBeforeMaximize[id] = {native->request.x, native->request.y, native->request.width, native->request.height};
     int width = 0, height = 0;
     Headless().ScreenSize(width, height);
     Headless().SetShowState(id, ShowState::Maximized);

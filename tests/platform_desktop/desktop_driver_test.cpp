@@ -12,7 +12,7 @@ namespace {
 
 using platform::DriverEvent;
 using platform::NativeWindowKind;
-using platform::NativeWindowSpec;
+using platform::NativeWindowRequest;
 
 TEST(DesktopDriver, WithoutADisplayStartFailsAndEverythingIsANoOp) {
     struct Case {
@@ -36,7 +36,7 @@ TEST(DesktopDriver, WithoutADisplayStartFailsAndEverythingIsANoOp) {
         auto driver = platform::MakeDesktopDriver();
         ASSERT_NE(driver, nullptr);
         EXPECT_FALSE(driver->Start()) << c.what;
-        EXPECT_EQ(driver->CreateNativeWindow(NativeWindowSpec{}), 0u) << c.what;
+        EXPECT_EQ(driver->CreateNativeWindow(NativeWindowRequest{}), 0u) << c.what;
         std::vector<DriverEvent> events;
         EXPECT_FALSE(driver->WaitEvents(events, UINT32_MAX)) << c.what;
         EXPECT_TRUE(events.empty());
@@ -105,11 +105,11 @@ protected:
 };
 
 TEST_F(DesktopWindows, EveryKindOpensShowsAndCloses) {
-    NativeWindowSpec frame{NativeWindowKind::Frame, "Pellix test frame", 20, 20, 320, 200, 0};
+    NativeWindowRequest frame{NativeWindowKind::Frame, "Pellix test frame", 20, 20, 320, 200, 0};
     const auto frameId = driver_->CreateNativeWindow(frame);
     ASSERT_NE(frameId, 0u);
-    NativeWindowSpec dialog{NativeWindowKind::Dialog, "Dialog", 40, 40, 200, 120, frameId};
-    NativeWindowSpec popup{NativeWindowKind::Popup, "", 60, 60, 100, 80, frameId};
+    NativeWindowRequest dialog{NativeWindowKind::Dialog, "Dialog", 40, 40, 200, 120, frameId};
+    NativeWindowRequest popup{NativeWindowKind::Popup, "", 60, 60, 100, 80, frameId};
     const auto dialogId = driver_->CreateNativeWindow(dialog);
     const auto popupId = driver_->CreateNativeWindow(popup);
     EXPECT_NE(dialogId, 0u);
@@ -140,7 +140,7 @@ TEST_F(DesktopWindows, EveryKindOpensShowsAndCloses) {
 // On a bare X server (no window manager) X leaves the keyboard with nobody when the focused
 // window goes; after the About box closed, no key reached the frame.
 TEST_F(DesktopWindows, ClosingAFocusedDialogGivesTheKeyboardBackToItsOwner) {
-    NativeWindowSpec frame{NativeWindowKind::Frame, "Pellix test frame", 20, 20, 320, 200, 0};
+    NativeWindowRequest frame{NativeWindowKind::Frame, "Pellix test frame", 20, 20, 320, 200, 0};
     const auto frameId = driver_->CreateNativeWindow(frame);
     ASSERT_NE(frameId, 0u);
     driver_->SetShowState(frameId, platform::ShowState::Normal);
@@ -148,7 +148,7 @@ TEST_F(DesktopWindows, ClosingAFocusedDialogGivesTheKeyboardBackToItsOwner) {
         driver_->DestroyNativeWindow(frameId);
         GTEST_SKIP() << "the desktop gives a new window no keyboard";
     }
-    NativeWindowSpec dialog{NativeWindowKind::Dialog, "About", 40, 40, 200, 120, frameId};
+    NativeWindowRequest dialog{NativeWindowKind::Dialog, "About", 40, 40, 200, 120, frameId};
     const auto dialogId = driver_->CreateNativeWindow(dialog);
     ASSERT_NE(dialogId, 0u);
     driver_->SetShowState(dialogId, platform::ShowState::Normal);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-struct WaveSpec {
+struct WaveFormat {
     std::uint16_t tag = 1; // PCM
     std::uint16_t channels = 1;
     std::uint32_t rate = 22050;
@@ -28,15 +28,15 @@ inline void PutChunk(std::vector<std::uint8_t>& out, const char* id,
     if (body.size() & 1) out.push_back(0);
 }
 
-inline std::vector<std::uint8_t> FormatChunk(const WaveSpec& spec) {
+inline std::vector<std::uint8_t> FormatChunk(const WaveFormat& request) {
     std::vector<std::uint8_t> fmt;
-    const std::uint16_t block = static_cast<std::uint16_t>(spec.channels * spec.bits / 8);
-    Put16(fmt, spec.tag);
-    Put16(fmt, spec.channels);
-    Put32(fmt, spec.rate);
-    Put32(fmt, spec.rate * block);
+    const std::uint16_t block = static_cast<std::uint16_t>(request.channels * request.bits / 8);
+    Put16(fmt, request.tag);
+    Put16(fmt, request.channels);
+    Put32(fmt, request.rate);
+    Put32(fmt, request.rate * block);
     Put16(fmt, block);
-    Put16(fmt, spec.bits);
+    Put16(fmt, request.bits);
     return fmt;
 }
 

@@ -15,8 +15,8 @@ const std::map<int, Image>& Drawn() {
     static const std::map<int, Image> drawn = [] {
         std::map<int, Image> byId;
         for (const DrawnPiece& piece : cardart::DrawAllPieces()) {
-            EXPECT_TRUE(byId.emplace(piece.spec.id, piece.image).second)
-                << "id drawn twice: " << piece.spec.id;
+            EXPECT_TRUE(byId.emplace(piece.entry.id, piece.image).second)
+                << "id drawn twice: " << piece.entry.id;
         }
         return byId;
     }();

@@ -26,11 +26,11 @@ std::vector<Placement> Arrange(const std::vector<DrawnPiece>& pieces, int magnif
     int x = kGap, y = kGap, rowHeight = 0;
     const int labelSpace = kLabelHeight * kLabelScale + 4;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const std::string label = std::to_string(pieces[i].spec.id);
+        const std::string label = std::to_string(pieces[i].entry.id);
         const int w = std::max(pieces[i].image.Width() * magnification,
                                LabelWidth(label, kLabelScale));
         const int h = pieces[i].image.Height() * magnification + labelSpace;
-        const bool newSeries = i > 0 && pieces[i].spec.series != pieces[i - 1].spec.series;
+        const bool newSeries = i > 0 && pieces[i].entry.series != pieces[i - 1].entry.series;
         if ((x + w + kGap > kSheetWidth && x > kGap) || newSeries) {
             x = kGap;
             y += rowHeight + kGap * (newSeries ? 3 : 1);
@@ -49,7 +49,7 @@ std::vector<Placement> Arrange(const std::vector<DrawnPiece>& pieces, int magnif
 Image DrawContactSheet(const std::vector<DrawnPiece>& pieces, int magnification) {
     std::vector<DrawnPiece> ordered = pieces;
     std::stable_sort(ordered.begin(), ordered.end(), [](const DrawnPiece& a, const DrawnPiece& b) {
-        return static_cast<int>(a.spec.series) < static_cast<int>(b.spec.series);
+        return static_cast<int>(a.entry.series) < static_cast<int>(b.entry.series);
     });
     int height = 0;
     const std::vector<Placement> places = Arrange(ordered, magnification, height);
@@ -57,7 +57,7 @@ Image DrawContactSheet(const std::vector<DrawnPiece>& pieces, int magnification)
     for (std::size_t i = 0; i < ordered.size(); ++i) {
         const Image big = ordered[i].image.Magnified(magnification);
         sheet.Paste(big, places[i].x, places[i].y);
-        DrawLabel(sheet, std::to_string(ordered[i].spec.id), places[i].x,
+        DrawLabel(sheet, std::to_string(ordered[i].entry.id), places[i].x,
                   places[i].y + big.Height() + 3, kLabelScale, kLabelInk);
     }
     return sheet;

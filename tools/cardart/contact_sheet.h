@@ -10,7 +10,7 @@
 namespace cardart {
 
 struct DrawnPiece {
-    PieceSpec spec;
+    PieceSpec entry;
     Image image;
 };
 

@@ -20,7 +20,7 @@ constexpr int kDesktopIconSizes[] = {16, 32, 48, 256};
 
 std::vector<DrawnPiece> DrawAllPieces() {
     std::vector<DrawnPiece> drawn;
-    for (const PieceSpec& spec : PieceTable()) drawn.push_back({spec, DrawPiece(spec)});
+    for (const PieceSpec& entry : PieceTable()) drawn.push_back({entry, DrawPiece(entry)});
     return drawn;
 }
 
@@ -39,8 +39,8 @@ std::string WriteArtwork(const std::string& outputDirectory) {
     const std::vector<DrawnPiece> pieces = DrawAllPieces();
     PieceImages byId;
     for (const DrawnPiece& piece : pieces) {
-        write(out / ("bitmap_" + std::to_string(piece.spec.id) + ".bmp"), EncodeBmp24(piece.image));
-        byId[piece.spec.id] = piece.image;
+        write(out / ("bitmap_" + std::to_string(piece.entry.id) + ".bmp"), EncodeBmp24(piece.image));
+        byId[piece.entry.id] = piece.image;
     }
     write(out / "BACK_PATTERN.bmp", EncodeBmp24(DrawBackPattern()));
     write(out / "icon_101.bmp", EncodeBmp32(DrawCardIcon(32)));

@@ -61,26 +61,26 @@ SDL_Window* DesktopDriver::Find(NativeWindowId id) const {
     return found == windows_.end() ? nullptr : found->second.get();
 }
 
-NativeWindowId DesktopDriver::CreateNativeWindow(const NativeWindowSpec& spec) {
+NativeWindowId DesktopDriver::CreateNativeWindow(const NativeWindowRequest& request) {
     if (!videoUp_) return 0;
     Uint32 flags = SDL_WINDOW_HIDDEN;
-    switch (spec.kind) {
+    switch (request.kind) {
     case NativeWindowKind::Frame: flags |= SDL_WINDOW_RESIZABLE; break;
     case NativeWindowKind::Dialog: flags |= SDL_WINDOW_SKIP_TASKBAR; break;
     case NativeWindowKind::Popup: flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR; break;
     }
-    const int width = spec.width > 0 ? spec.width : 1;
-    const int height = spec.height > 0 ? spec.height : 1;
-    WindowPtr window(SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, width, height, flags));
+    const int width = request.width > 0 ? request.width : 1;
+    const int height = request.height > 0 ? request.height : 1;
+    WindowPtr window(SDL_CreateWindow(request.title.c_str(), request.x, request.y, width, height, flags));
     if (!window) return 0;
-    if (spec.kind != NativeWindowKind::Frame) {
+    if (request.kind != NativeWindowKind::Frame) {
         // Transient for the owner: the desktop keeps it above the owner and centres it there.
-        if (SDL_Window* owner = Find(spec.owner)) SDL_SetWindowModalFor(window.get(), owner);
+        if (SDL_Window* owner = Find(request.owner)) SDL_SetWindowModalFor(window.get(), owner);
     }
     const NativeWindowId id = SDL_GetWindowID(window.get());
     if (id == 0) return 0;
     windows_[id] = std::move(window);
-    if (spec.owner) owners_[id] = spec.owner;
+    if (request.owner) owners_[id] = request.owner;
     return id;
 }
 

@@ -20,7 +20,7 @@ public:
 
     bool Start() override;
 
-    NativeWindowId CreateNativeWindow(const NativeWindowSpec& spec) override;
+    NativeWindowId CreateNativeWindow(const NativeWindowRequest& request) override;
     void DestroyNativeWindow(NativeWindowId id) override;
     void SetTitle(NativeWindowId id, const std::string& title) override;
     void SetIcon(NativeWindowId id, const Surface& icon) override;

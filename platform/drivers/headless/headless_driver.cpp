@@ -39,11 +39,11 @@ HeadlessDriver::HeadlessDriver(int screenWidth, int screenHeight)
 
 bool HeadlessDriver::Start() { return true; }
 
-NativeWindowId HeadlessDriver::CreateNativeWindow(const NativeWindowSpec& spec) {
+NativeWindowId HeadlessDriver::CreateNativeWindow(const NativeWindowRequest& request) {
     const NativeWindowId id = nextId_++;
     NativeState& state = windows_[id];
-    state.spec = spec;
-    state.shown = Surface(spec.width, spec.height);
+    state.request = request;
+    state.shown = Surface(request.width, request.height);
     stacking_.insert(stacking_.begin(), id);
     return id;
 }
@@ -55,7 +55,7 @@ void HeadlessDriver::DestroyNativeWindow(NativeWindowId id) {
 }
 
 void HeadlessDriver::SetTitle(NativeWindowId id, const std::string& title) {
-    if (auto it = windows_.find(id); it != windows_.end()) it->second.spec.title = title;
+    if (auto it = windows_.find(id); it != windows_.end()) it->second.request.title = title;
 }
 
 void HeadlessDriver::SetIcon(NativeWindowId, const Surface&) {}
@@ -69,15 +69,15 @@ void HeadlessDriver::SetMinimumSize(NativeWindowId id, int width, int height) {
 
 void HeadlessDriver::SetPosition(NativeWindowId id, int x, int y) {
     if (auto it = windows_.find(id); it != windows_.end()) {
-        it->second.spec.x = x;
-        it->second.spec.y = y;
+        it->second.request.x = x;
+        it->second.request.y = y;
     }
 }
 
 void HeadlessDriver::SetSize(NativeWindowId id, int width, int height) {
     if (auto it = windows_.find(id); it != windows_.end()) {
-        it->second.spec.width = std::max(0, width);
-        it->second.spec.height = std::max(0, height);
+        it->second.request.width = std::max(0, width);
+        it->second.request.height = std::max(0, height);
     }
 }
 
@@ -170,10 +170,10 @@ Surface HeadlessDriver::ComposeScreen() const {
         const NativeState& w = windows_.at(*it);
         if (w.state != ShowState::Normal && w.state != ShowState::Maximized) continue;
         const IntRect on = Intersect(
-            IntRect{w.spec.x, w.spec.y, w.spec.x + w.shown.width, w.spec.y + w.shown.height},
+            IntRect{w.request.x, w.request.y, w.request.x + w.shown.width, w.request.y + w.shown.height},
             IntRect{0, 0, screen.width, screen.height});
         for (int y = on.top; y < on.bottom; ++y) {
-            std::memcpy(screen.Row(y) + on.left, w.shown.Row(y - w.spec.y) + (on.left - w.spec.x),
+            std::memcpy(screen.Row(y) + on.left, w.shown.Row(y - w.request.y) + (on.left - w.request.x),
                         sizeof(std::uint32_t) * on.Width());
         }
     }
@@ -184,8 +184,8 @@ NativeWindowId HeadlessDriver::WindowAt(int x, int y) const {
     for (NativeWindowId id : stacking_) {
         const NativeState& w = windows_.at(id);
         if (w.state != ShowState::Normal && w.state != ShowState::Maximized) continue;
-        if (x >= w.spec.x && y >= w.spec.y && x < w.spec.x + w.spec.width &&
-            y < w.spec.y + w.spec.height) {
+        if (x >= w.request.x && y >= w.request.y && x < w.request.x + w.request.width &&
+            y < w.request.y + w.request.height) {
             return id;
         }
     }

@@ -23,7 +23,7 @@ public:
     HeadlessDriver(int screenWidth, int screenHeight);
 
     bool Start() override;
-    NativeWindowId CreateNativeWindow(const NativeWindowSpec& spec) override;
+    NativeWindowId CreateNativeWindow(const NativeWindowRequest& request) override;
     void DestroyNativeWindow(NativeWindowId id) override;
     void SetTitle(NativeWindowId id, const std::string& title) override;
     void SetIcon(NativeWindowId id, const Surface& icon) override;
@@ -54,7 +54,7 @@ public:
     std::size_t PresentCount() const { return presents_; }
     NativeWindowId GrabbedWindow() const { return grabbed_; }
     struct NativeState {
-        NativeWindowSpec spec;
+        NativeWindowRequest request;
         ShowState state = ShowState::Hidden;
         int minWidth = 0, minHeight = 0;
         Surface shown; // what has been presented
