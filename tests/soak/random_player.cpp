@@ -41,6 +41,14 @@ std::string At(POINT p) { return "(" + std::to_string(p.x) + "," + std::to_strin
 
 } // namespace
 
+void ChooseMenuCommand(HWND frame, std::uint16_t command) {
+    if (GetCapture()) {
+        SetCapture(frame);
+        ReleaseCapture();
+    }
+    PostMessage(frame, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+}
+
 RandomPlayer::RandomPlayer(std::uint64_t seed, eGameId home, std::uint16_t homeVariation)
     : rng(seed), home(home), homeVariation(homeVariation) {
     testing_::OnEveryModal([this](HWND modal) { AnswerModal(modal); });
@@ -334,10 +342,6 @@ std::string RandomPlayer::LoseFocus() {
 std::string RandomPlayer::MenuCommand() {
     TSolApp* app = SolApp();
     const bool atHome = app && app->CurrentGameId == home;
-    struct Choice {
-        std::uint16_t command;
-        const char* name;
-    };
     std::uint16_t command = CM_NEW;
     std::string name = "New";
     const int roll = Roll(100);
@@ -364,12 +368,7 @@ std::string RandomPlayer::MenuCommand() {
         command = CM_ABOUT;
         name = "About";
     }
-    // The player reaches the command through the menu, which takes the mouse first.
-    if (GetCapture()) {
-        SetCapture(Frame());
-        ReleaseCapture();
-    }
-    PostMessage(Frame(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    ChooseMenuCommand(Frame(), command);
     Run();
     return "menu " + name;
 }

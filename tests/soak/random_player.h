@@ -13,6 +13,10 @@
 #include "platform/types.h"
 #include "solitaire/game_catalogue.h"
 
+// Picks a menu command as the player does: the menu takes the mouse first (ending any drag
+// the way a lost capture does), then the frame hears the command.
+void ChooseMenuCommand(HWND frame, std::uint16_t command);
+
 class RandomPlayer {
 public:
     // `home` is the game (and variation) this player came to play; it strays to the others

@@ -63,7 +63,7 @@ std::string Play(RandomPlayer& player, long events) {
 
 // The sound switch is stored as it is toggled: a write the player causes at once.
 void ToggleSound(SoakProgram& program) {
-    SendMessage(program.App().SolFrame()->Handle, WM_COMMAND, MAKEWPARAM(CM_SOUND_EFFECTS, 0), 0);
+    ChooseMenuCommand(program.App().SolFrame()->Handle, CM_SOUND_EFFECTS);
     platform::testing::RunUntilIdle();
 }
 
