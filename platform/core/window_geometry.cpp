@@ -106,7 +106,8 @@ void ApplyPlacement(Window& window, int x, int y, int width, int height, bool mo
             Surface resized(width, height);
             const Surface& old = *window.surface;
             const int rows = std::min(old.height, height), columns = std::min(old.width, width);
-            for (int row = 0; row < rows; ++row) {
+            // A window sized to nothing has no pixels to copy (and no rows to copy them to).
+            for (int row = 0; columns > 0 && row < rows; ++row) {
                 std::memcpy(resized.Row(row), old.Row(row), sizeof(std::uint32_t) * columns);
             }
             *window.surface = std::move(resized);
