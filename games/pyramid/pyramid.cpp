@@ -3,6 +3,8 @@
 #include "framework/utilities.h"
 #include "presentation/card_images.h"
 #include "solitaire/game_factory.h"
+#include "table/hotspot_collection.h"
+#include "table/table_view.h"
 
 std::int16_t PyramidPitch = 0;
 
@@ -44,6 +46,50 @@ PyramidTabPile::PyramidTabPile(PyramidGame* game, std::int16_t index, std::int16
 }
 
 PyramidGame& PyramidTabPile::Owner() { return static_cast<PyramidGame&>(*Game()); }
+
+namespace {
+
+// A place with no card at all: not one whose card is being carried, which holds a hole.
+bool IsEmptiedPlace(Hotspot& h) {
+    auto* place = dynamic_cast<PyramidTabPile*>(&h);
+    return place && place->Count() == 0;
+}
+
+} // namespace
+
+Hotspot* PyramidTabPile::ShownBelow(std::int16_t x, std::int16_t y) {
+    TCollectionOfHotspots* hotspots = HotspotsOf(View());
+    if (!hotspots) return nullptr;
+    return hotspots->LastThat([x, y](Hotspot& h) { return h.HitTest(x, y) && !IsEmptiedPlace(h); });
+}
+
+void PyramidTabPile::OnLButtonDown(std::int16_t x, std::int16_t y) {
+    if (Count() > 0) return GenericTableauPile::OnLButtonDown(x, y);
+    const std::int16_t vx = std::int16_t(Left() + x), vy = std::int16_t(Top() + y);
+    Hotspot* below = ShownBelow(vx, vy);
+    if (below && below->IsEnabled()) {
+        below->OnLButtonDown(std::int16_t(vx - below->Left()), std::int16_t(vy - below->Top()));
+    }
+}
+
+void PyramidTabPile::OnLButtonUp(std::int16_t x, std::int16_t y) {
+    if (Count() > 0) return GenericTableauPile::OnLButtonUp(x, y);
+    const std::int16_t vx = std::int16_t(Left() + x), vy = std::int16_t(Top() + y);
+    if (Hotspot* below = ShownBelow(vx, vy)) {
+        below->OnLButtonUp(std::int16_t(vx - below->Left()), std::int16_t(vy - below->Top()));
+    } else {
+        GenericTableauPile::OnLButtonUp(x, y);
+    }
+}
+
+void PyramidTabPile::OnRButtonDown(std::int16_t x, std::int16_t y) {
+    if (Count() > 0) return GenericTableauPile::OnRButtonDown(x, y);
+    const std::int16_t vx = std::int16_t(Left() + x), vy = std::int16_t(Top() + y);
+    Hotspot* below = ShownBelow(vx, vy);
+    if (below && below->IsEnabled()) {
+        below->OnRButtonDown(std::int16_t(vx - below->Left()), std::int16_t(vy - below->Top()));
+    }
+}
 
 PyramidHandPile::PyramidHandPile(PyramidGame* game, std::int16_t x, std::int16_t y)
     : GenericHandPile(game, HandCapacity, x, y, NoRedeals) {

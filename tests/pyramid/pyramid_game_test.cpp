@@ -28,8 +28,7 @@ protected:
     PyramidWastePile& Waste() { return *pyramid->Waste; }
     DiscardPile& Discard() { return *pyramid->Discard; }
 
-    // The strip of a pyramid card above the row below it: the part the player sees even when
-    // the places under it are empty (an empty place still lies over it and takes the mouse).
+    // The strip of a pyramid card above the row below it: the part of it the player always sees.
     POINT Face(PyramidTabPile& place) {
         const std::int32_t rowStep = Place(2).Y - Place(1).Y;
         return POINT{place.X + CardWidth() / 2, place.Y + rowStep / 2};
@@ -215,6 +214,38 @@ TEST_F(PyramidTest, ACardPairsWithTheCardOnlyItCovers) {
     EXPECT_TRUE(Place(24).IsEmpty());
     EXPECT_TRUE(Place(17).IsEmpty());
     EXPECT_EQ(Score(), "Score: 3/52");
+}
+
+// Once the places under a card are empty, the whole card answers the mouse, not only the strip
+// above them: an emptied place shows nothing and must not swallow the press or the drop.
+TEST_F(PyramidTest, AFreedCardAnswersAllOverItsFace) {
+    PyramidDeal deal;
+    deal.Place(16) = Card(King, Spades);
+    deal.Place(17) = Card(Pip(5), Clubs);
+    deal.Place(24) = Card(Pip(7), Hearts);
+    StartPyramid(deal);
+    for (int place : {22, 23}) Place(place).Cards->Empty();
+    Place(16).Redraw();
+    ASSERT_FALSE(Place(16).IsCovered());
+
+    // Low on the King, where the emptied place 22 lies over it.
+    const POINT lowOnKing{Place(16).X + 4, Place(16).Y + CardHeight() - 4};
+    RECT emptied;
+    Place(22).GetRect(emptied);
+    ASSERT_GE(lowOnKing.x, emptied.left);
+    ASSERT_GE(lowOnKing.y, emptied.top);
+    DoubleClickAt(lowOnKing);
+    EXPECT_TRUE(Place(16).IsEmpty()) << "the King went off singly";
+
+    // A drop low on the card that only the carried card covers pairs as on its strip: the 5 and
+    // the 8 make 13, dropped where the emptied place 23 lies over the 5.
+    Place(24).Cards->Empty();
+    Place(24).Cards->Add(TurnedFaceUp(Card(Pip(8), Diamonds)));
+    Place(24).Redraw();
+    const POINT lowOnFive{Place(17).X + 4, Place(17).Y + CardHeight() - 4};
+    Drag(Top(Place(24)), lowOnFive);
+    EXPECT_TRUE(Place(17).IsEmpty());
+    EXPECT_TRUE(Place(24).IsEmpty());
 }
 
 TEST_F(PyramidTest, AKingTurnedUpOnTheHandGoesStraightToTheDiscardPile) {
