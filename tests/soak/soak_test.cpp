@@ -24,6 +24,9 @@ namespace {
 constexpr long DefaultEventsPerGame = 20000;
 constexpr long EventsPerStretch = 2500;
 constexpr std::uint64_t DefaultSeed = 14;
+// Each game's events are played by this many tests, so each stays well inside the per-test
+// time limit under the sanitizers and the parts run side by side.
+constexpr std::size_t PartsPerGame = 2;
 // How many of the events before a fault the report shows.
 constexpr std::size_t EventsShown = 30;
 
@@ -60,9 +63,12 @@ std::uint64_t StretchSeed(std::uint64_t base, std::size_t game, long stretch) {
 
 class SoakTest : public ::testing::TestWithParam<std::size_t> {
 protected:
+    const SoakGame& Game() const { return SoakGames[GetParam() / PartsPerGame]; }
+    std::size_t Part() const { return GetParam() % PartsPerGame; }
+
     // Plays one stretch; answers false (after reporting) at the first fault.
     bool PlayStretch(std::uint64_t seed, long events) {
-        const SoakGame& g = SoakGames[GetParam()];
+        const SoakGame& g = Game();
         const bool trace = EnvironmentNumber("PELLIX_SOAK_TRACE", 0) != 0;
         // One stretch in four starts from the pack in order.
         SoakProgram program(g.game, g.variation, DWORD(seed % 100000), seed % 4 == 0);
@@ -93,10 +99,10 @@ protected:
     void Report(std::uint64_t seed, long event, const std::deque<std::string>& recent,
                 const std::vector<std::string>& faults) {
         std::ostringstream out;
-        out << SoakGames[GetParam()].name << ": seed " << seed << " fails at event " << event
+        out << Game().name << ": seed " << seed << " fails at event " << event
             << "\n  replay: PELLIX_SOAK_REPLAY=" << seed << " PELLIX_SOAK_EVENTS=" << event
-            << " PELLIX_SOAK_TRACE=1 soak_test --gtest_filter='*/" << SoakGames[GetParam()].name
-            << "'\nfaults:\n";
+            << " PELLIX_SOAK_TRACE=1 soak_test --gtest_filter='*/" << Game().name
+            << "_1'\nfaults:\n";
         for (const std::string& f : faults) out << "  " << f << '\n';
         out << "last events:\n";
         for (const std::string& r : recent) out << "  " << r << '\n';
@@ -115,23 +121,28 @@ TEST_P(SoakTest, TheDeckStaysWholeWhateverThePlayerDoes) {
     }
     const std::uint64_t base = EnvironmentSeed("PELLIX_SOAK_SEED", DefaultSeed);
     const auto started = std::chrono::steady_clock::now();
+    // This part's share of the game's events, in stretches of their own.
+    const long share = (events + long(PartsPerGame) - 1) / long(PartsPerGame);
+    const long stretches = (share + EventsPerStretch - 1) / EventsPerStretch;
     long played = 0;
-    for (long stretch = 0; played < events; ++stretch) {
-        const long length = std::min(EventsPerStretch, events - played);
-        if (!PlayStretch(StretchSeed(base, GetParam(), stretch), length)) return;
+    for (long stretch = long(Part()) * stretches; played < share; ++stretch) {
+        const long length = std::min(EventsPerStretch, share - played);
+        if (!PlayStretch(StretchSeed(base, GetParam() / PartsPerGame, stretch), length)) return;
         played += length;
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::cout << SoakGames[GetParam()].name << ": " << played << " events in " << seconds
+    std::cout << Game().name << " part " << Part() + 1 << ": " << played << " events in " << seconds
               << " s; opened:";
     for (const auto& [caption, count] : modalsSeen) std::cout << " \"" << caption << "\" " << count;
     std::cout << '\n';
 }
 
-INSTANTIATE_TEST_SUITE_P(Soak, SoakTest, ::testing::Range<std::size_t>(0, std::size(SoakGames)),
+INSTANTIATE_TEST_SUITE_P(Soak, SoakTest,
+                         ::testing::Range<std::size_t>(0, std::size(SoakGames) * PartsPerGame),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
-                             return std::string(SoakGames[info.param].name);
+                             return std::string(SoakGames[info.param / PartsPerGame].name) +
+                                    "_" + std::to_string(info.param % PartsPerGame + 1);
                          });
 
 } // namespace
