@@ -66,8 +66,8 @@ protected:
     const SoakGame& Game() const { return SoakGames[GetParam() / PartsPerGame]; }
     std::size_t Part() const { return GetParam() % PartsPerGame; }
 
-    // Plays one stretch; answers false (after reporting) at the first fault.
-    bool PlayStretch(std::uint64_t seed, long events) {
+    // Plays one stretch; answers the events played, or -1 (after reporting) at a fault.
+    long PlayStretch(std::uint64_t seed, long events) {
         const SoakGame& g = Game();
         const bool trace = EnvironmentNumber("PELLIX_SOAK_TRACE", 0) != 0;
         // One stretch in four starts from the pack in order.
@@ -75,25 +75,31 @@ protected:
         RandomPlayer player(seed, g.game, g.variation);
         std::deque<std::string> recent;
         std::vector<std::string> faults = TableFaults();
-        for (long e = 1; e <= events && faults.empty(); ++e) {
+        long e = 1;
+        for (; e <= events && faults.empty(); ++e) {
             std::string event = player.Step();
             if (trace) std::cout << "  " << e << ": " << event << std::endl;
             recent.push_back(std::to_string(e) + ": " + std::move(event));
             if (recent.size() > EventsShown) recent.pop_front();
             faults = player.TakeModalFaults();
-            if (!player.ProgramRunning()) faults.push_back("the program quit");
             for (std::string& fault : TableFaults()) faults.push_back(std::move(fault));
+            // A stray click can open the Game menu and choose Quit, as a player may: the
+            // stretch ends there.
+            if (!player.ProgramRunning() && faults.empty()) {
+                ++quits;
+                break;
+            }
             if (!faults.empty()) {
                 Report(seed, e, recent, faults);
-                return false;
+                return -1;
             }
         }
         if (!faults.empty()) {
             Report(seed, 0, recent, faults);
-            return false;
+            return -1;
         }
         for (const auto& [caption, count] : player.ModalsSeen()) modalsSeen[caption] += count;
-        return true;
+        return std::min(e, events);
     }
 
     void Report(std::uint64_t seed, long event, const std::deque<std::string>& recent,
@@ -111,6 +117,7 @@ protected:
     }
 
     std::map<std::string, long> modalsSeen;
+    long quits = 0;
 };
 
 TEST_P(SoakTest, TheDeckStaysWholeWhateverThePlayerDoes) {
@@ -121,19 +128,20 @@ TEST_P(SoakTest, TheDeckStaysWholeWhateverThePlayerDoes) {
     }
     const std::uint64_t base = EnvironmentSeed("PELLIX_SOAK_SEED", DefaultSeed);
     const auto started = std::chrono::steady_clock::now();
-    // This part's share of the game's events, in stretches of their own.
+    // This part's share of the game's events, in stretches numbered apart from the others'.
     const long share = (events + long(PartsPerGame) - 1) / long(PartsPerGame);
-    const long stretches = (share + EventsPerStretch - 1) / EventsPerStretch;
+    constexpr long StretchesPerPart = 1000000;
     long played = 0;
-    for (long stretch = long(Part()) * stretches; played < share; ++stretch) {
+    for (long stretch = long(Part()) * StretchesPerPart; played < share; ++stretch) {
         const long length = std::min(EventsPerStretch, share - played);
-        if (!PlayStretch(StretchSeed(base, GetParam() / PartsPerGame, stretch), length)) return;
-        played += length;
+        const long done = PlayStretch(StretchSeed(base, GetParam() / PartsPerGame, stretch), length);
+        if (done < 0) return;
+        played += done;
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << Game().name << " part " << Part() + 1 << ": " << played << " events in " << seconds
-              << " s; opened:";
+              << " s; quit by the player " << quits << " times; opened:";
     for (const auto& [caption, count] : modalsSeen) std::cout << " \"" << caption << "\" " << count;
     std::cout << '\n';
 }
