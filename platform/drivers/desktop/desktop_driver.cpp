@@ -43,6 +43,9 @@ bool DesktopDriver::Start() {
     // it costs more start-up time than everything else SDL does to open the display. A
     // user's own setting is kept.
     setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // Installed before SDL opens the display, so that SDL keeps it as the handler it falls
+    // back on and puts back when it closes the display on the way out.
+    if (x11) IgnoreStrayX11Errors();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     videoUp_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
