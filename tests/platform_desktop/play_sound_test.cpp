@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <string>
 
 #include "environment_override.h"
 #include "platform/drivers/driver.h"
@@ -33,7 +35,9 @@ std::vector<std::int16_t> Pattern(int count) {
 }
 
 TEST_F(WithDesktopDriver, WaveSamplesReachTheDiskOutput) {
-    const fs::path output = fs::temp_directory_path() / "pellix-playsound.raw";
+    // A name of this run's own, so builds tested side by side never share the output.
+    const fs::path output = fs::temp_directory_path() /
+                            ("pellix-playsound-" + std::to_string(std::random_device{}()) + ".raw");
     fs::remove(output);
     env_.Set("SDL_AUDIODRIVER", "disk");
     env_.Set("SDL_DISKAUDIOFILE", output.string());
@@ -42,14 +46,16 @@ TEST_F(WithDesktopDriver, WaveSamplesReachTheDiskOutput) {
     const auto image = RiffImage({{"fmt ", FormatChunk({1, 1, 22050, 16})},
                                   {"data", Samples16(samples)}});
     EXPECT_TRUE(PlaySound(image.data(), HMODULE(), kFlags));
+    platform::InstallDriver(nullptr); // closes the output, so everything written is in the file
 
-    std::ifstream in(output, std::ios::binary);
-    const std::vector<char> written{std::istreambuf_iterator<char>(in),
-                                    std::istreambuf_iterator<char>()};
+    std::vector<char> written;
+    {
+        std::ifstream in(output, std::ios::binary);
+        written.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     const auto* bytes = reinterpret_cast<const char*>(samples.data());
     EXPECT_NE(std::search(written.begin(), written.end(), bytes, bytes + samples.size() * 2),
               written.end());
-    platform::InstallDriver(nullptr); // closes the output before it is removed
     fs::remove(output);
 }
 
