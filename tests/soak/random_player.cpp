@@ -163,14 +163,15 @@ std::string RandomPlayer::Press() {
     return "press on " + where + " " + At(p);
 }
 
+POINT RandomPlayer::ScreenPointMostlyOnCards(int percent, std::string& where) {
+    where = "screen";
+    if (Chance(percent)) return TableToScreen(PointOnSomeCard(where));
+    return PointAnywhereOnScreen();
+}
+
 std::string RandomPlayer::Release() {
-    std::string where = "screen";
-    POINT p{};
-    if (Chance(70)) {
-        p = TableToScreen(PointOnSomeCard(where));
-    } else {
-        p = PointAnywhereOnScreen();
-    }
+    std::string where;
+    const POINT p = ScreenPointMostlyOnCards(70, where);
     testing_::MouseMoveTo(p.x, p.y);
     testing_::MouseUp();
     leftHeld = false;
@@ -179,13 +180,8 @@ std::string RandomPlayer::Release() {
 }
 
 std::string RandomPlayer::Move() {
-    std::string where = "screen";
-    POINT p{};
-    if (Chance(60)) {
-        p = TableToScreen(PointOnSomeCard(where));
-    } else {
-        p = PointAnywhereOnScreen();
-    }
+    std::string where;
+    const POINT p = ScreenPointMostlyOnCards(60, where);
     testing_::MouseMoveTo(p.x, p.y);
     Run();
     return "move to " + where + " at screen " + At(p);

@@ -45,6 +45,8 @@ private:
     // Where the pointer goes: a card of some pile, anywhere in the table, or off the window.
     POINT PointOnSomeCard(std::string& where);
     POINT PointAnywhereOnScreen();
+    // A screen point over some card `percent` times in a hundred, otherwise anywhere.
+    POINT ScreenPointMostlyOnCards(int percent, std::string& where);
     POINT TableToScreen(POINT p) const;
 
     std::string Press();
