@@ -20,12 +20,8 @@ constexpr int AboutCloseButton = 1;
 }
 
 ProgramUnderBench::ProgramUnderBench(eGameId game) {
-    static int made = 0;
-    configDirectory = std::filesystem::temp_directory_path() /
-                      ("pellix-bench-" + std::to_string(std::rand()) + "-" + std::to_string(++made));
-    std::filesystem::create_directories(configDirectory);
     // Never the player's own settings.
-    setenv("XDG_CONFIG_HOME", configDirectory.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", configDirectory.Path().c_str(), 1);
     platform::testing::ResetHeadless(1024, 768);
     platform::ClearRegisteredResources();
     RegisterPellixResources();
@@ -50,8 +46,6 @@ ProgramUnderBench::ProgramUnderBench(eGameId game) {
 ProgramUnderBench::~ProgramUnderBench() {
     app.reset();
     ClearGameFactories();
-    std::error_code ignored;
-    std::filesystem::remove_all(configDirectory, ignored);
 }
 
 HWND ProgramUnderBench::Frame() const { return app->SolFrame()->Handle; }

@@ -9,6 +9,7 @@
 
 #include "solitaire/game_catalogue.h"
 #include "solitaire/sol_app.h"
+#include "tests/support/test_folders.h"
 
 class ProgramUnderBench {
 public:
@@ -22,6 +23,6 @@ public:
     TSolApp& App() const { return *app; }
 
 private:
-    std::filesystem::path configDirectory;
+    testing_folders::ScratchFolder configDirectory{"pellix-bench"};
     std::unique_ptr<TSolApp> app;
 };

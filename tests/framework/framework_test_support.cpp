@@ -10,11 +10,8 @@
 #include "test_resources.h"
 
 void FrameworkTest::SetUp() {
-    std::random_device entropy;
-    configDirectory = std::filesystem::temp_directory_path() /
-                      ("pellix-framework-test-" + std::to_string(entropy()));
-    std::filesystem::create_directories(configDirectory);
-    setenv("XDG_CONFIG_HOME", configDirectory.c_str(), 1);
+    ASSERT_TRUE(configDirectory.Made());
+    setenv("XDG_CONFIG_HOME", configDirectory.Path().c_str(), 1);
     platform::testing::ResetHeadless();
     InstallResources();
     InitWindowFramework();
@@ -26,8 +23,6 @@ void FrameworkTest::InstallResources() {
 }
 
 void FrameworkTest::TearDown() {
-    std::error_code ignored;
-    std::filesystem::remove_all(configDirectory, ignored);
 }
 
 std::optional<std::int32_t> StoredInteger(const char* applicationName, const char* section,

@@ -11,6 +11,7 @@
 
 #include "framework/oapp.h"
 #include "framework/stdwin.h"
+#include "tests/support/test_folders.h"
 
 class FrameworkTest : public ::testing::Test {
   protected:
@@ -19,7 +20,7 @@ class FrameworkTest : public ::testing::Test {
     // The test stand-ins by default; the program's own resources in their own executable.
     virtual void InstallResources();
 
-    std::filesystem::path configDirectory;
+    testing_folders::ScratchFolder configDirectory{"pellix-framework-test"};
 };
 
 // The stored 4-byte number of a value, read straight from the store; nothing when missing.

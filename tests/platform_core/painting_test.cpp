@@ -1,6 +1,7 @@
 // Painting: the update area, erasing with the class brush, WM_PAINT only when the queue is
 // otherwise empty, UpdateWindow at once.
 #include "core_test_support.h"
+#include "tests/support/test_folders.h"
 
 namespace core_test {
 namespace {
@@ -164,9 +165,8 @@ TEST_F(PaintingTest, WhatIsDrawnReachesTheScreenAtOnce) {
     // No paint, no idle loop: the screen shows it as soon as the context is released.
     EXPECT_EQ(ScreenPixel(105, 55), RGB(0, 0, 0));
     EXPECT_EQ(ScreenPixel(115, 55), RGB(255, 255, 255));
-    const std::string path = ::testing::TempDir() + "core_screen.png";
-    EXPECT_TRUE(SaveScreenPng(path));
-    EXPECT_TRUE(SaveWindowPng(frame, path));
+    EXPECT_TRUE(SaveScreenPng(testing_folders::ArtefactPath("core/screen.png")));
+    EXPECT_TRUE(SaveWindowPng(frame, testing_folders::ArtefactPath("core/window.png")));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "environment_override.h"
 #include "platform/drivers/driver.h"
+#include "tests/support/test_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -31,8 +32,9 @@ std::vector<char> ReadAll(const fs::path& path) {
 }
 
 TEST(DesktopAudio, SamplesReachTheDiskOutputBeforePlayReturns) {
-    const fs::path output = fs::temp_directory_path() / "pellix-disk-audio.raw";
-    fs::remove(output);
+    const testing_folders::ScratchFolder folder("pellix-audio");
+    ASSERT_TRUE(folder.Made());
+    const fs::path output = folder / "out.raw";
     EnvironmentOverride env;
     env.Set("SDL_AUDIODRIVER", "disk");
     env.Set("SDL_DISKAUDIOFILE", output.string());
@@ -51,31 +53,39 @@ TEST(DesktopAudio, SamplesReachTheDiskOutputBeforePlayReturns) {
             << "the " << size << " bytes of the sound are not among the " << written.size()
             << " written";
     }
-    fs::remove(output);
 }
 
 TEST(DesktopAudio, NoDeviceReturnsQuietly) {
-    // "dummy" throws the samples away; a driver name that does not exist leaves no device.
-    for (const char* name : {"dummy", "no-such-audio"}) {
-        EnvironmentOverride env;
-        env.Set("SDL_AUDIODRIVER", name);
-        auto driver = platform::MakeDesktopDriver();
-        driver->PlayPcm(Pattern(44100, 1, 441));
-        driver->PlayPcm(Pattern(44100, 2, 100)); // a second sound after the first attempt
-        SUCCEED() << name;
-    }
+    // A driver name that does not exist leaves no device: a five-second sound, played twice,
+    // must not hold the program for its length.
+    EnvironmentOverride env;
+    env.Set("SDL_AUDIODRIVER", "no-such-audio");
+    auto driver = platform::MakeDesktopDriver();
+    const platform::PcmSound longSound = Pattern(8000, 1, 5 * 8000);
+    const auto started = std::chrono::steady_clock::now();
+    driver->PlayPcm(longSound);
+    driver->PlayPcm(longSound); // a second sound after the first failed attempt
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2500));
 }
 
 TEST(DesktopAudio, MeaninglessSoundsPlayNothing) {
+    // The disk output file appears only when a device is opened: a sound with no samples, no
+    // rate or a channel count we cannot play must not open one.
+    const testing_folders::ScratchFolder folder("pellix-audio");
+    ASSERT_TRUE(folder.Made());
+    const fs::path output = folder / "out.raw";
     EnvironmentOverride env;
-    env.Set("SDL_AUDIODRIVER", "dummy");
-    auto driver = platform::MakeDesktopDriver();
-    platform::PcmSound empty;
-    driver->PlayPcm(empty);
-    platform::PcmSound noRate = Pattern(0, 1, 10);
-    driver->PlayPcm(noRate);
-    platform::PcmSound fiveChannels = Pattern(8000, 5, 10);
-    driver->PlayPcm(fiveChannels);
+    env.Set("SDL_AUDIODRIVER", "disk");
+    env.Set("SDL_DISKAUDIOFILE", output.string());
+    {
+        auto driver = platform::MakeDesktopDriver();
+        const auto started = std::chrono::steady_clock::now();
+        driver->PlayPcm(platform::PcmSound{});
+        driver->PlayPcm(Pattern(0, 1, 8000));
+        driver->PlayPcm(Pattern(8000, 5, 5 * 8000));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    }
+    EXPECT_FALSE(fs::exists(output));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/drivers/driver.h"
 #include "platform/sound.h"
 #include "wave_test.h"
+#include "tests/support/test_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -35,10 +36,9 @@ std::vector<std::int16_t> Pattern(int count) {
 }
 
 TEST_F(WithDesktopDriver, WaveSamplesReachTheDiskOutput) {
-    // A name of this run's own, so builds tested side by side never share the output.
-    const fs::path output = fs::temp_directory_path() /
-                            ("pellix-playsound-" + std::to_string(std::random_device{}()) + ".raw");
-    fs::remove(output);
+    const testing_folders::ScratchFolder folder("pellix-playsound");
+    ASSERT_TRUE(folder.Made());
+    const fs::path output = folder / "out.raw";
     env_.Set("SDL_AUDIODRIVER", "disk");
     env_.Set("SDL_DISKAUDIOFILE", output.string());
     Install();
@@ -56,7 +56,6 @@ TEST_F(WithDesktopDriver, WaveSamplesReachTheDiskOutput) {
     const auto* bytes = reinterpret_cast<const char*>(samples.data());
     EXPECT_NE(std::search(written.begin(), written.end(), bytes, bytes + samples.size() * 2),
               written.end());
-    fs::remove(output);
 }
 
 TEST_F(WithDesktopDriver, WithoutADeviceEverySoundSucceedsAndDamageFails) {

@@ -12,6 +12,7 @@
 
 #include "environment_override.h"
 #include "platform/shell.h"
+#include "tests/support/test_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -22,9 +23,8 @@ namespace {
 class FakeOpener : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("pellix-shell-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        ASSERT_TRUE(scratch_.Made());
+        folder_ = scratch_.Path();
         fs::create_directories(folder_ / "bin");
         log_ = folder_ / "runs.log";
         const fs::path script = folder_ / "bin" / "xdg-open";
@@ -35,7 +35,6 @@ protected:
         fs::permissions(script, fs::perms::owner_all);
         env_.Set("PATH", (folder_ / "bin").string() + ":/usr/bin:/bin");
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     std::string WaitForLog() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -58,6 +57,7 @@ protected:
         return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
     }
 
+    testing_folders::ScratchFolder scratch_{"pellix-shell"};
     fs::path folder_, log_;
     EnvironmentOverride env_;
 };
@@ -128,14 +128,14 @@ TEST_F(FakeOpener, AcceptsHttpAndTheDefaultVerb) {
 }
 
 TEST(ShellOpen, MissingOpenerIsAFailureAnswer) {
-    const fs::path empty = fs::temp_directory_path() / "pellix-shell-no-opener";
-    fs::create_directories(empty);
+    const testing_folders::ScratchFolder emptyFolder("pellix-shell-no-opener");
+    ASSERT_TRUE(emptyFolder.Made());
+    const fs::path empty = emptyFolder.Path();
     EnvironmentOverride env;
     env.Set("PATH", empty.string());
     EXPECT_LE(ShellExecute(HWND(), "open", "https://example.org/", nullptr, nullptr, 1), 32);
     env.Clear("PATH");
     EXPECT_LE(ShellExecute(HWND(), "open", "https://example.org/", nullptr, nullptr, 1), 32);
-    fs::remove_all(empty);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/gdi/bitmaps.h"
+#include "tests/support/test_folders.h"
 
 namespace {
 
@@ -123,7 +124,9 @@ TEST(DecodeBmp, RefusesDamagedImagesWithoutCrashing) {
 
 TEST(WritePng, WritesAPngFile) {
     Surface surface(3, 2, 0x336699);
-    const std::string path = ::testing::TempDir() + "gdi_write_png_test.png";
+    const testing_folders::ScratchFolder folder("pellix-png");
+    ASSERT_TRUE(folder.Made());
+    const std::string path = (folder / "written.png").string();
     ASSERT_TRUE(platform::WritePng(path, surface));
     std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
@@ -131,8 +134,7 @@ TEST(WritePng, WritesAPngFile) {
     EXPECT_EQ(bytes[1], 'P');
     EXPECT_EQ(bytes[2], 'N');
     EXPECT_EQ(bytes[3], 'G');
-    std::remove(path.c_str());
-    EXPECT_FALSE(platform::WritePng("/nonexistent-dir/x.png", surface));
+    EXPECT_FALSE(platform::WritePng((folder / "no-such-folder" / "x.png").string(), surface));
     EXPECT_FALSE(platform::WritePng(path, Surface()));
 }
 

@@ -162,8 +162,8 @@ TEST_F(ControlsTest, ScreenshotOfTheColourDialog) {
     OnNextModal([](HWND dialog) {
         SetFocus(GetDlgItem(dialog, 101));
         RunUntilIdle();
-        SaveScreenPng("/tmp/ui-shots/tabletop_dialog.png");
-        SaveWindowPng(dialog, "/tmp/ui-shots/tabletop_dialog_window.png");
+        EXPECT_TRUE(SaveScreenPng(ArtefactPath("ui/tabletop_dialog.png")));
+        EXPECT_TRUE(SaveWindowPng(dialog, ArtefactPath("ui/tabletop_dialog_window.png")));
         PressButton(dialog, IDOK);
     });
     EXPECT_EQ(Run(), IDOK);

@@ -236,7 +236,7 @@ namespace {
 
 TEST_F(DialogTest, ScreenshotOfRadioButtonsAndPushButtons) {
     OnNextModal([](HWND dialog) {
-        EXPECT_TRUE(SaveWindowPng(dialog, "/tmp/ui-shots/choice_dialog.png"));
+        EXPECT_TRUE(SaveWindowPng(dialog, ArtefactPath("ui/choice_dialog.png")));
         PressButton(dialog, IDOK);
     });
     EXPECT_EQ(Run(), IDOK);

@@ -144,7 +144,7 @@ TEST_F(MenuTest, OpeningTheFirstDropDownSendsInitMenuPopupAndItsChangesShow) {
                 if (ScreenPixel(x, y) == RGB(0, 0, 0)) checkedShown = true;
             }
         }
-        SaveScreenPng("/tmp/ui-shots/menu_game_dropdown.png");
+        EXPECT_TRUE(SaveScreenPng(ArtefactPath("ui/menu_game_dropdown.png")));
         PressKey(VK_ESCAPE);
         PressKey(VK_ESCAPE);
     });

@@ -72,11 +72,11 @@ TEST_F(MessageBoxTest, MessageBoxBreaksLinesAtCarriageReturnsAndCentresOnItsOwne
 TEST_F(MessageBoxTest, ScreenshotsOfMessageBoxesWithEachIcon) {
     const struct {
         UINT flags;
-        const char* file;
-    } boxes[] = {{MB_YESNO | MB_ICONQUESTION, "/tmp/ui-shots/message_box_question.png"},
-                 {MB_OK | MB_ICONSTOP, "/tmp/ui-shots/message_box_stop.png"},
-                 {MB_OK | MB_ICONWARNING, "/tmp/ui-shots/message_box_warning.png"},
-                 {MB_OK, "/tmp/ui-shots/message_box_plain.png"}};
+        std::string file;
+    } boxes[] = {{MB_YESNO | MB_ICONQUESTION, ArtefactPath("ui/message_box_question.png")},
+                 {MB_OK | MB_ICONSTOP, ArtefactPath("ui/message_box_stop.png")},
+                 {MB_OK | MB_ICONWARNING, ArtefactPath("ui/message_box_warning.png")},
+                 {MB_OK, ArtefactPath("ui/message_box_plain.png")}};
     for (const auto& b : boxes) {
         OnNextModal([&](HWND box) {
             EXPECT_TRUE(SaveWindowPng(box, b.file));

@@ -11,6 +11,9 @@
 #include "platform/services/resource_table.h"
 #include "platform/testing.h"
 #include "platform/user.h"
+#include "tests/support/test_folders.h"
+
+using testing_folders::ArtefactPath;
 
 namespace ui_test {
 

@@ -20,17 +20,15 @@
 
 namespace {
 constexpr int AboutCloseButton = 1;
-int programsStarted = 0;
 } // namespace
 
 SoakProgram::SoakProgram(eGameId game, std::uint16_t variation, DWORD clockStart,
                          bool packOrder, std::filesystem::path settingsRoot) {
-    std::random_device entropy;
-    ownFolder = settingsRoot.empty();
-    settingsFolder = ownFolder ? std::filesystem::temp_directory_path() /
-                                     ("pellix-soak-" + std::to_string(entropy()) + "-" +
-                                      std::to_string(++programsStarted))
-                               : settingsRoot;
+    if (settingsRoot.empty()) {
+        ownFolder = std::make_unique<testing_folders::ScratchFolder>("pellix-soak");
+        settingsRoot = ownFolder->Path();
+    }
+    settingsFolder = settingsRoot;
     std::filesystem::create_directories(settingsFolder);
     setenv("XDG_CONFIG_HOME", settingsFolder.c_str(), 1);
     platform::testing::ResetHeadless(1024, 768);
@@ -63,8 +61,6 @@ SoakProgram::SoakProgram(eGameId game, std::uint16_t variation, DWORD clockStart
 SoakProgram::~SoakProgram() {
     if (app) Quit();
     ClearGameFactories();
-    std::error_code ignored;
-    if (ownFolder) std::filesystem::remove_all(settingsFolder, ignored);
 }
 
 void SoakProgram::Quit() {

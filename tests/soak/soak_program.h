@@ -8,6 +8,7 @@
 #include "platform/types.h"
 #include "solitaire/game_catalogue.h"
 #include "solitaire/sol_app.h"
+#include "tests/support/test_folders.h"
 
 class SoakProgram {
 public:
@@ -27,7 +28,8 @@ public:
     bool Running() const { return app != nullptr; }
 
 private:
+    // A folder of its own unless the caller named one.
+    std::unique_ptr<testing_folders::ScratchFolder> ownFolder;
     std::filesystem::path settingsFolder;
-    bool ownFolder = true;
     std::unique_ptr<TSolApp> app;
 };

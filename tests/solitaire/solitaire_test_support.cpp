@@ -25,11 +25,8 @@ void StartModules() {
 } // namespace
 
 void SolitaireTest::SetUp() {
-    std::random_device entropy;
-    configDirectory = std::filesystem::temp_directory_path() /
-                      ("pellix-solitaire-test-" + std::to_string(entropy()));
-    std::filesystem::create_directories(configDirectory);
-    setenv("XDG_CONFIG_HOME", configDirectory.c_str(), 1);
+    ASSERT_TRUE(configDirectory.Made());
+    setenv("XDG_CONFIG_HOME", configDirectory.Path().c_str(), 1);
     platform::testing::ResetHeadless(1024, 768);
     platform::ClearRegisteredResources();
     RegisterPellixResources();
@@ -50,8 +47,6 @@ void SolitaireTest::TearDown() {
         DoneCardImages();
     }
     ClearGameFactories();
-    std::error_code ignored;
-    std::filesystem::remove_all(configDirectory, ignored);
     EXPECT_TRUE(platform::testing::UnansweredModals().empty());
 }
 

@@ -15,6 +15,7 @@
 #include "solitaire/bscom.h"
 #include "solitaire/solgmcmn.h"
 #include "solitaire/solgmlib.h"
+#include "tests/support/test_folders.h"
 
 class SolitaireTest : public ::testing::Test {
 protected:
@@ -45,7 +46,8 @@ protected:
     // The Game menu's state as the player sees it when it opens.
     UINT GameMenuState(std::uint16_t commandId);
 
-    std::filesystem::path configDirectory;
+    // The settings live here; removed after everything else the test made has gone.
+    testing_folders::ScratchFolder configDirectory{"pellix-solitaire-test"};
     std::unique_ptr<TSolApp> app;
 };
 

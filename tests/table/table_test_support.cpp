@@ -69,11 +69,8 @@ bool RunPile::CanDragRun(std::uint16_t i) { return i < Count() && Cards->IsFaceU
 // ---- The fixture ----
 
 void TableTest::SetUp() {
-    std::random_device entropy;
-    configDirectory = std::filesystem::temp_directory_path() /
-                      ("pellix-table-test-" + std::to_string(entropy()));
-    std::filesystem::create_directories(configDirectory);
-    setenv("XDG_CONFIG_HOME", configDirectory.c_str(), 1);
+    ASSERT_TRUE(configDirectory.Made());
+    setenv("XDG_CONFIG_HOME", configDirectory.Path().c_str(), 1);
     platform::testing::ResetHeadless(screenWidth, screenHeight);
     platform::ClearRegisteredResources();
     RegisterPellixResources();
@@ -93,8 +90,6 @@ void TableTest::TearDown() {
         DoneCardImages();
         DeleteTableBrush();
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(configDirectory, ignored);
 }
 
 void TableTest::StartApp() {

@@ -18,6 +18,7 @@
 #include "presentation/card_sounds.h"
 #include "table/common.h"
 #include "table/pellix_app.h"
+#include "tests/support/test_folders.h"
 
 // The application of the tests: the plain Pellix frame and view, version 3.0.
 class TablePellixApp : public PellixApp {
@@ -94,7 +95,8 @@ protected:
 
     // The virtual screen the test runs on.
     int screenWidth = 1024, screenHeight = 768;
-    std::filesystem::path configDirectory;
+    // The settings live here; removed after everything else the test made has gone.
+    testing_folders::ScratchFolder configDirectory{"pellix-table-test"};
     std::unique_ptr<TablePellixApp> app;
     TTableView* view = nullptr;
     HWND viewWindow;

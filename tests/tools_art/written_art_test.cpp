@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "expected_pieces.h"
+#include "tests/support/test_folders.h"
 #include "tools/cardart/generate_art.h"
 
 namespace {
@@ -54,14 +56,17 @@ std::uint32_t Pixel24(const std::vector<std::uint8_t>& d, const BmpHeader& h, in
 class WrittenArt : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir_ = fs::temp_directory_path() / ("pellix_art_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
+        folder_ = std::make_unique<testing_folders::ScratchFolder>("pellix-art");
+        ASSERT_TRUE(folder_->Made());
+        dir_ = folder_->Path();
         ASSERT_EQ(cardart::WriteArtwork(dir_.string()), "");
     }
-    static void TearDownTestSuite() { fs::remove_all(dir_); }
+    static void TearDownTestSuite() { folder_.reset(); }
+    static std::unique_ptr<testing_folders::ScratchFolder> folder_;
     static fs::path dir_;
 };
 
+std::unique_ptr<testing_folders::ScratchFolder> WrittenArt::folder_;
 fs::path WrittenArt::dir_;
 
 TEST_F(WrittenArt, EveryPieceIsAn24BitBitmapOfItsSize) {
