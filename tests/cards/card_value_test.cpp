@@ -5,10 +5,12 @@
 #include <string>
 
 #include "cards/card_value.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
 struct Encoding {
+    const char* name;
     TCard card;
     TPip pip;
     TSuit suit;
@@ -27,14 +29,15 @@ TEST_P(CardEncoding, DecodesPipSuitFaceAndColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, CardEncoding,
-                         testing::Values(Encoding{0x00, 0, 0, true, Black_Suit},   // Ace of Clubs
-                                         Encoding{0x11, 1, 1, true, Red_Suit},     // Deuce of Diamonds
-                                         Encoding{0x22, 2, 2, true, Red_Suit},     // Three of Hearts
-                                         Encoding{0xC3, 12, 3, true, Black_Suit},  // King of Spades
-                                         Encoding{0x9A, 9, 2, false, Red_Suit},    // Ten of Hearts up
-                                         Encoding{0xCB, 12, 3, false, Black_Suit}, // King of Spades up
-                                         Encoding{0xD3, 13, 3, true, Black_Suit},  // Joker
-                                         Encoding{0xDB, 13, 3, false, Black_Suit}));
+                         testing::Values(Encoding{"AceOfClubs", 0x00, 0, 0, true, Black_Suit},
+                                         Encoding{"DeuceOfDiamonds", 0x11, 1, 1, true, Red_Suit},
+                                         Encoding{"ThreeOfHearts", 0x22, 2, 2, true, Red_Suit},
+                                         Encoding{"KingOfSpades", 0xC3, 12, 3, true, Black_Suit},
+                                         Encoding{"TenOfHeartsUp", 0x9A, 9, 2, false, Red_Suit},
+                                         Encoding{"KingOfSpadesUp", 0xCB, 12, 3, false, Black_Suit},
+                                         Encoding{"Joker", 0xD3, 13, 3, true, Black_Suit},
+                                         Encoding{"JokerUp", 0xDB, 13, 3, false, Black_Suit}),
+                         CaseName<Encoding>);
 
 TEST(MakeCard, MakesFaceDownCardsWithTheKnownBytes) {
     EXPECT_EQ(MakeCard(0, 0), 0x00);

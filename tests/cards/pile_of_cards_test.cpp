@@ -6,6 +6,7 @@
 #include "cards/deck_of_cards.h"
 #include "cards/pile_of_cards.h"
 #include "pile_test_support.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ TEST(Fill, OnePackInPackOrderFaceDown) {
 }
 
 struct FillCase {
+    const char* name;
     std::uint16_t capacity;
     bool withJoker;
     std::uint16_t count;
@@ -63,11 +65,12 @@ TEST_P(FillSizes, AppendsPacksUntilTheCapacityIsReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Capacities, FillSizes,
-                         testing::Values(FillCase{0, false, 0, NO_CARD},
-                                         FillCase{10, false, 11, MakeCard(2, 2)},
-                                         FillCase{53, true, 53, JOKER_CARD},
-                                         FillCase{104, false, 104, MakeCard(12, 3)},
-                                         FillCase{60, false, 61, MakeCard(2, 0)}));
+                         testing::Values(FillCase{"NoRoom", 0, false, 0, NO_CARD},
+                                         FillCase{"TenCutAtEleven", 10, false, 11, MakeCard(2, 2)},
+                                         FillCase{"PackWithJoker", 53, true, 53, JOKER_CARD},
+                                         FillCase{"TwoPacks", 104, false, 104, MakeCard(12, 3)},
+                                         FillCase{"SecondPackCut", 60, false, 61, MakeCard(2, 0)}),
+                         CaseName<FillCase>);
 
 TEST(Deck, TurnsEveryCardThatEntersFaceDown) {
     DeckOfCards deck(52);
@@ -121,6 +124,7 @@ TEST(Moves, APileMovedOntoItselfKeepsItsCards) {
 }
 
 struct TurnOverCase {
+    const char* name;
     Cards before;
     Cards after;
 };
@@ -136,11 +140,12 @@ TEST_P(TurnOver, ReversesTheOrderAndFlipsEveryCard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Piles, TurnOver,
-    testing::Values(TurnOverCase{{}, {}}, TurnOverCase{{FaceUp(A)}, {A}},
-                    TurnOverCase{{FaceUp(A), FaceUp(B), FaceUp(C)}, {C, B, A}},
-                    TurnOverCase{{A, B, FaceUp(C), A}, {FaceUp(A), C, FaceUp(B), FaceUp(A)}},
+    testing::Values(TurnOverCase{"Empty", {}, {}}, TurnOverCase{"OneCard", {FaceUp(A)}, {A}},
+                    TurnOverCase{"ThreeFaceUp", {FaceUp(A), FaceUp(B), FaceUp(C)}, {C, B, A}},
+                    TurnOverCase{"MixedFaces", {A, B, FaceUp(C), A}, {FaceUp(A), C, FaceUp(B), FaceUp(A)}},
                     // A hole keeps its place and stays a hole.
-                    TurnOverCase{{FaceUp(A), NO_CARD}, {NO_CARD, A}}));
+                    TurnOverCase{"WithAHole", {FaceUp(A), NO_CARD}, {NO_CARD, A}}),
+    CaseName<TurnOverCase>);
 
 TEST(TurnOver, GoesThroughTheVirtualFlip) {
     struct CountingPile : PileOfCards {
@@ -158,6 +163,7 @@ TEST(TurnOver, GoesThroughTheVirtualFlip) {
 }
 
 struct RemoveCase {
+    const char* name;
     std::uint16_t index;
     TCard removed;
     Cards left;
@@ -173,10 +179,12 @@ TEST_P(RemoveAt, TakesTheCardOutAndClosesTheGap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, RemoveAt,
-                         testing::Values(RemoveCase{1, A, {B, C}}, RemoveCase{2, B, {A, C}},
-                                         RemoveCase{3, C, {A, B}},
-                                         RemoveCase{4, NO_CARD, {A, B, C}},
-                                         RemoveCase{0, NO_CARD, {A, B, C}}));
+                         testing::Values(RemoveCase{"Bottom", 1, A, {B, C}},
+                                         RemoveCase{"Middle", 2, B, {A, C}},
+                                         RemoveCase{"Top", 3, C, {A, B}},
+                                         RemoveCase{"AboveTheTop", 4, NO_CARD, {A, B, C}},
+                                         RemoveCase{"Zero", 0, NO_CARD, {A, B, C}}),
+                         CaseName<RemoveCase>);
 
 TEST(EmptyPile, AnswersNoCardAndStaysEmpty) {
     PileOfCards pile(5);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/utilities.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -25,9 +26,14 @@ INSTANTIATE_TEST_SUITE_P(Values, IntTexts,
                                          std::pair<std::int16_t, const char*>{7, "7"},
                                          std::pair<std::int16_t, const char*>{-1, "-1"},
                                          std::pair<std::int16_t, const char*>{32767, "32767"},
-                                         std::pair<std::int16_t, const char*>{-32768, "-32768"}));
+                                         std::pair<std::int16_t, const char*>{-32768, "-32768"}),
+                         [](const testing::TestParamInfo<std::pair<std::int16_t, const char*>>& info) {
+                             const std::string text = info.param.second;
+                             return "Value" + (text[0] == '-' ? "Minus" + text.substr(1) : text);
+                         });
 
 struct CentreCase {
+    const char* name;
     std::int16_t extent, low, high, start;
 };
 
@@ -40,15 +46,17 @@ TEST_P(Centring, StartsTheExtentMidwayAndTruncatesTowardZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedValues, Centring,
-    testing::Values(CentreCase{25, 0, 32, 4}, CentreCase{10, 0, 9, 0}, CentreCase{12, 0, 9, -1},
+    testing::Values(CentreCase{"Fits", 25, 0, 32, 4}, CentreCase{"OneWider", 10, 0, 9, 0},
+                    CentreCase{"ThreeWider", 12, 0, 9, -1},
                     // -3 / 2 truncates to -1, not -2.
-                    CentreCase{14, 0, 9, -2}, CentreCase{13, 0, 9, -1},
-                    CentreCase{10, 100, 119, 105},
+                    CentreCase{"FiveWider", 14, 0, 9, -2}, CentreCase{"FourWider", 13, 0, 9, -1},
+                    CentreCase{"Offset", 10, 100, 119, 105},
                     // The sum overflows 16 bits but not 32: 30000 + (30000 + 1 - 2) / 2.
-                    CentreCase{2, 30000, 30000 + 2767, 31383},
-                    CentreCase{0, -32768, 32767, 0},
+                    CentreCase{"SumPast16Bits", 2, 30000, 30000 + 2767, 31383},
+                    CentreCase{"WholeRange", 0, -32768, 32767, 0},
                     // A start outside 16 bits keeps its low 16 bits.
-                    CentreCase{-32768, 32767, 32767, std::int16_t(32767 + 16384)}));
+                    CentreCase{"StartPast16Bits", -32768, 32767, 32767, std::int16_t(32767 + 16384)}),
+    CaseName<CentreCase>);
 
 TEST(Arithmetic, SignedMinMaxChooseToggle) {
     EXPECT_EQ(Min(-1, 1), -1);
@@ -97,6 +105,7 @@ std::int16_t Descending(std::uint8_t a, std::uint8_t b) { return std::int16_t(b 
 std::int16_t ByHighNibble(std::uint8_t a, std::uint8_t b) { return std::int16_t((a >> 4) - (b >> 4)); }
 
 struct SortCase {
+    const char* name;
     std::vector<std::uint8_t> items;
     ByteCompare compare;
     std::vector<std::uint8_t> sorted;
@@ -112,13 +121,15 @@ TEST_P(Sorting, OrdersByTheComparison) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, Sorting,
-    testing::Values(SortCase{{3, 1, 2}, Ascending, {1, 2, 3}}, SortCase{{}, Ascending, {}},
-                    SortCase{{9}, Ascending, {9}}, SortCase{{3, 1, 2}, Descending, {3, 2, 1}},
-                    SortCase{{255, 0, 128, 0}, Ascending, {0, 0, 128, 255}},
+    testing::Values(SortCase{"Ascending", {3, 1, 2}, Ascending, {1, 2, 3}},
+                    SortCase{"Empty", {}, Ascending, {}}, SortCase{"One", {9}, Ascending, {9}},
+                    SortCase{"Descending", {3, 1, 2}, Descending, {3, 2, 1}},
+                    SortCase{"Repeats", {255, 0, 128, 0}, Ascending, {0, 0, 128, 255}},
                     // A tie keeps the earlier best: 0x12 stays ahead of 0x11.
-                    SortCase{{0x12, 0x31, 0x11}, ByHighNibble, {0x12, 0x11, 0x31}},
+                    SortCase{"TieKeepsEarlierBest", {0x12, 0x31, 0x11}, ByHighNibble, {0x12, 0x11, 0x31}},
                     // The swap that brings 0x11 forward sends 0x21 behind its tie 0x22.
-                    SortCase{{0x21, 0x22, 0x11}, ByHighNibble, {0x11, 0x22, 0x21}}));
+                    SortCase{"SwapReordersTies", {0x21, 0x22, 0x11}, ByHighNibble, {0x11, 0x22, 0x21}}),
+    CaseName<SortCase>);
 
 TEST(Rectangles, MeasureRightMinusLeftAndBottomMinusTop) {
     const RECT rect{10, 20, 110, 70};

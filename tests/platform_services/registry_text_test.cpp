@@ -1,6 +1,7 @@
 // The settings file's text: what the registry editor writes is read, and what we write reads
 // back unchanged.
 #include "platform/services/registry_text.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ TEST(RegistryText, ReadsWhatTheRegistryEditorWrites) {
 }
 
 struct DroppedCase {
+    const char* name;
     const char* text;
     std::size_t dropped;
 };
@@ -52,20 +54,21 @@ TEST_P(RegistryTextDropped, CountsTheLinesItCannotUse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, RegistryTextDropped,
-    ::testing::Values(DroppedCase{"", 0}, DroppedCase{"REGEDIT4\n\n\n", 0},
-                      DroppedCase{"[HKEY_CURRENT_USER\\A]\n", 1},       // no header
-                      DroppedCase{"REGEDIT4\n\"X\"=dword:1\n", 1},      // before any section
-                      DroppedCase{"REGEDIT4\n[A]\n\"X\"=dword:123456789\n", 1},
-                      DroppedCase{"REGEDIT4\n[A]\n\"X\"=dword:\n", 1},
-                      DroppedCase{"REGEDIT4\n[A]\n\"X\"=hex:1,2,\n", 1},
-                      DroppedCase{"REGEDIT4\n[A]\n\"X\"=hex(zz):01\n", 1},
-                      DroppedCase{"REGEDIT4\n[A]\n\"X\"=\"open\n", 1},
-                      DroppedCase{"REGEDIT4\n[A]\n\"X\"=\"a\\n\"\n", 1}, // unknown escape
-                      DroppedCase{"REGEDIT4\n[A]\n\"X\"=-\n", 1},
-                      DroppedCase{"REGEDIT4\n[-A]\n\"X\"=dword:1\n", 2},
-                      DroppedCase{"REGEDIT4\n[A\\\\B]\n", 1},
-                      DroppedCase{"REGEDIT4\n[A]\n\"X\"=dword:1\n\"x\"=dword:2\n", 1},
-                      DroppedCase{"REGEDIT4\n[A]\n\"X\"=hex:01,\\\n  zz\n", 2}));
+    ::testing::Values(DroppedCase{"Empty", "", 0}, DroppedCase{"BlankLines", "REGEDIT4\n\n\n", 0},
+                      DroppedCase{"NoHeader", "[HKEY_CURRENT_USER\\A]\n", 1},
+                      DroppedCase{"ValueBeforeAnySection", "REGEDIT4\n\"X\"=dword:1\n", 1},
+                      DroppedCase{"DwordTooLong", "REGEDIT4\n[A]\n\"X\"=dword:123456789\n", 1},
+                      DroppedCase{"DwordMissing", "REGEDIT4\n[A]\n\"X\"=dword:\n", 1},
+                      DroppedCase{"HexTrailingComma", "REGEDIT4\n[A]\n\"X\"=hex:1,2,\n", 1},
+                      DroppedCase{"HexBadType", "REGEDIT4\n[A]\n\"X\"=hex(zz):01\n", 1},
+                      DroppedCase{"UnclosedText", "REGEDIT4\n[A]\n\"X\"=\"open\n", 1},
+                      DroppedCase{"UnknownEscape", "REGEDIT4\n[A]\n\"X\"=\"a\\n\"\n", 1},
+                      DroppedCase{"DeletedValue", "REGEDIT4\n[A]\n\"X\"=-\n", 1},
+                      DroppedCase{"DeletedSection", "REGEDIT4\n[-A]\n\"X\"=dword:1\n", 2},
+                      DroppedCase{"EmptyKeyName", "REGEDIT4\n[A\\\\B]\n", 1},
+                      DroppedCase{"SameNameTwice", "REGEDIT4\n[A]\n\"X\"=dword:1\n\"x\"=dword:2\n", 1},
+                      DroppedCase{"BadContinuation", "REGEDIT4\n[A]\n\"X\"=hex:01,\\\n  zz\n", 2}),
+    CaseName<DroppedCase>);
 
 TEST(RegistryText, FormattedTextReadsBackTheSameDocument) {
     Document document;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ TEST_F(DialogTest, TemplateNameIsMatchedWithoutRegardToCase) {
 }
 
 struct KeyCase {
+    const char* name;
     UINT key;
     bool shiftTab;
     INT_PTR expected;
@@ -98,8 +100,9 @@ TEST_P(DialogKeys, EnterPressesTheDefaultButtonAndEscapeCancels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DialogKeys,
-                         ::testing::Values(KeyCase{VK_RETURN, false, IDOK},
-                                           KeyCase{VK_ESCAPE, false, IDCANCEL}));
+                         ::testing::Values(KeyCase{"Enter", VK_RETURN, false, IDOK},
+                                           KeyCase{"Escape", VK_ESCAPE, false, IDCANCEL}),
+                         CaseName<KeyCase>);
 
 TEST_F(DialogTest, EnterPressesTheFocusedPushButtonInstead) {
     OnNextModal([](HWND dialog) {
