@@ -1,7 +1,9 @@
 #include "platform/services/registry_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -44,7 +46,12 @@ bool MakeFolders(const std::string& path) {
         if (cut == std::string::npos) break;
     }
     struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (stat(path.c_str(), &info) != 0) return false;
+    if (!S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR; // something else stands where the folder belongs
+        return false;
+    }
+    return true;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -70,7 +77,9 @@ bool ReplaceFileAtomically(const std::string& folder, const std::string& target,
     bool ok = WriteAll(fd.get(), text) && fsync(fd.get()) == 0;
     ok = close(fd.release()) == 0 && ok;
     if (!ok || rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno; // what the player is told, not what the clean-up met
         unlink(temp.c_str());
+        errno = error;
         return false;
     }
     // The rename itself survives a crash only once the folder is flushed too.
@@ -104,7 +113,20 @@ StoreContents ReadStoreAt(const std::string& path) {
     return contents;
 }
 
+// Said once per run on standard error: the player learns that nothing is being remembered,
+// and the game plays on as before.
+bool reported = false;
+
+void ReportWriteFailureOnce(const std::string& path, const std::string& reason) {
+    if (reported) return;
+    reported = true;
+    std::fprintf(stderr, "pellix: the settings cannot be saved to %s: %s\n",
+                 path.empty() ? "(no folder)" : path.c_str(), reason.c_str());
+}
+
 } // namespace
+
+void ForgetReportedWriteFailure() { reported = false; }
 
 std::string StoreFolder() {
     // The base directory rules say a relative XDG_CONFIG_HOME is to be ignored.
@@ -124,28 +146,42 @@ StoreContents ReadStore() { return ReadStoreAt(StoreFilePath()); }
 
 bool ModifyStore(const std::function<bool(Document&)>& change) {
     std::string folder = StoreFolder();
-    if (folder.empty() || !MakeFolders(folder)) return false;
+    if (folder.empty()) {
+        ReportWriteFailureOnce("", "neither XDG_CONFIG_HOME nor HOME names a folder");
+        return false;
+    }
     std::string path = Join(folder, kFileName);
+    const auto fail = [&path]() {
+        ReportWriteFailureOnce(path, std::strerror(errno));
+        return false;
+    };
+    if (!MakeFolders(folder)) return fail();
 
     // A lock file of its own: the store file is replaced on every write, so a lock on it would
     // be a lock on an inode the next writer no longer opens.
     std::string lockPath = path + ".lock";
     FileDescriptor lock(open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    if (lock.get() < 0) return false;
+    if (lock.get() < 0) return fail();
     int locked;
     do {
         locked = flock(lock.get(), LOCK_EX);
     } while (locked != 0 && errno == EINTR);
-    if (locked != 0) return false;
+    if (locked != 0) return fail();
 
     StoreContents contents = ReadStoreAt(path);
-    if (contents.status == ReadStatus::Unreadable) return false;
+    if (contents.status == ReadStatus::Unreadable) {
+        ReportWriteFailureOnce(path, "the file cannot be read, so it is left as it is");
+        return false;
+    }
     if (!change(contents.parsed.document)) return true;
     if (contents.parsed.droppedLines > 0 &&
         !ReplaceFileAtomically(folder, path + ".bad", contents.originalText)) {
-        return false;
+        return fail();
     }
-    return ReplaceFileAtomically(folder, path, FormatRegistryText(contents.parsed.document));
+    if (!ReplaceFileAtomically(folder, path, FormatRegistryText(contents.parsed.document))) {
+        return fail();
+    }
+    return true;
 }
 
 } // namespace platform::registry

@@ -33,6 +33,10 @@ StoreContents ReadStore();
 // when `change` answers true. Before a file with unreadable lines is replaced, its text is kept
 // beside it as user.reg.bad. False when the folder, the lock or the file cannot be used; the
 // file on disk is then as it was.
+// A failure is also said once per run on standard error, with the path and the reason.
 bool ModifyStore(const std::function<bool(Document&)>& change);
+
+// Lets the next failure be said again (for tests, which run many stores in one process).
+void ForgetReportedWriteFailure();
 
 } // namespace platform::registry

@@ -84,11 +84,16 @@ TEST_F(StoreTest, RandomBytesNeverCrashAndReadAsMissing) {
 TEST_F(StoreTest, FolderThatCannotBeCreatedGivesDefaultsAndRefusesWrites) {
     // A plain file where the folder belongs: nobody, not even root, can make the folder.
     std::ofstream(root_ / "quorvel") << "not a folder";
+    testing::internal::CaptureStderr();
     HKEY key;
     EXPECT_EQ(RegCreateKey(HKEY_CURRENT_USER, kFrame, &key), ERROR_ACCESS_DENIED);
     EXPECT_EQ(GetDword("X"), std::nullopt);
     EXPECT_NE(SetDword("X", 1), ERROR_SUCCESS);
     EXPECT_EQ(ReadText(root_ / "quorvel"), "not a folder");
+    // Said once, however many writes fail, with where and why.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "pellix: the settings cannot be saved to " + (root_ / "quorvel" / "user.reg").string() +
+                  ": Not a directory\n");
 }
 
 TEST_F(StoreTest, UnwritableStoreStillReadsAndLosesNothing) {

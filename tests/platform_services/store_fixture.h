@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/services/registry_file.h"
+
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -19,6 +21,7 @@ protected:
         root_ = pattern;
         if (const char* old = std::getenv("XDG_CONFIG_HOME")) saved_ = old;
         setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
+        platform::registry::ForgetReportedWriteFailure();
     }
     void TearDown() override {
         if (saved_) {
