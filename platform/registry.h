@@ -2,6 +2,8 @@
 // backing file as it is now and every change rewrites it atomically.
 #pragma once
 
+#include <string>
+
 #include "platform/types.h"
 
 using PHKEY = HKEY*;
@@ -33,3 +35,7 @@ LSTATUS RegSetValueEx(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, co
                       DWORD size);
 LSTATUS RegDeleteValue(HKEY key, LPCSTR valueName);
 LSTATUS RegCloseKey(HKEY key);
+
+// Where this environment's settings are kept, for telling the user; empty when neither
+// XDG_CONFIG_HOME nor HOME names a folder.
+std::string SettingsFilePath();

@@ -136,3 +136,5 @@ LSTATUS RegCloseKey(HKEY key) {
     if (key == HKEY_CURRENT_USER) return ERROR_SUCCESS;
     return OpenKeys().Remove(key.value) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
+
+std::string SettingsFilePath() { return platform::registry::StoreFilePath(); }
