@@ -11,7 +11,7 @@ PACKAGES = cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev 
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all setup configure build run test test-asan bench install uninstall clean
+.PHONY: all setup configure build build-all run test test-asan bench install uninstall clean
 
 all: build
 
@@ -27,13 +27,26 @@ setup:
 configure: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
 
+# The compiler's output goes to a log; when a build fails its end is shown.
+BUILD_LOG = $(BUILD)/build.log
+define quiet_build
+	@cmake --build $(BUILD) -j $(JOBS) $(1) > $(BUILD_LOG) 2>&1 || { tail -n 60 $(BUILD_LOG); echo "Build failed: the whole log is $(BUILD_LOG)"; exit 1; }
+endef
+
+# Just the game and the libraries it is made of.
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@echo "Building the game in $(BUILD)/ (the compiler's output goes to $(BUILD_LOG))"
+	$(call quiet_build,--target pellix)
+
+# The game, its tests and its benchmarks.
+build-all: configure
+	@echo "Building the game, its tests and benchmarks in $(BUILD)/ (the compiler's output goes to $(BUILD_LOG))"
+	$(call quiet_build,)
 
 run: build
 	./$(BUILD)/pellix
 
-test: build
+test: build-all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: setup
@@ -41,7 +54,7 @@ test-asan: setup
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: build-all
 	@for b in $(BUILD)/bench/*/*_bench; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done; true
 
 install: build
