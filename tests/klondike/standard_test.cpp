@@ -155,4 +155,30 @@ TEST_F(StandardTest, TheScoreFollowsACardTakenBackFromAFoundationAtOnce) {
     EXPECT_EQ(Score(), "Score: 0/52");
 }
 
+// Pile 1 has nothing under its King and pile 7 six face-down cards: each takes a whole run
+// from the King to the Ace, built card by card or moved on as one.
+TEST_F(StandardTest, ATableauPileHoldsItsFaceDownCardsUnderAWholeKingToAceRun) {
+    std::vector<TCard> queenToAce;
+    for (int pip = Queen; pip >= Ace; --pip) {
+        queenToAce.push_back(Down(TPip(pip), pip % 2 == Queen % 2 ? Hearts : Spades));
+    }
+    Start(GID_STANDARD, DealSinglesVariation,
+          RiggedDeal().Top(1, Down(King, Spades)).Top(7, Down(King, Clubs))
+              .HandFromTop(queenToAce));
+    for (std::size_t n = 0; n < queenToAce.size(); ++n) {
+        ClickPile(Hand());
+        MoveTop(Waste(), Tableau(1));
+    }
+    EXPECT_TRUE(Waste().IsEmpty());
+    ASSERT_EQ(Tableau(1).Count(), 13u);
+    EXPECT_EQ(Tableau(1).TopCard(), Up(Ace, Spades));
+
+    Move(Tableau(1), 2, Tableau(7));
+    EXPECT_EQ(CardsOf(Tableau(1)), (std::vector<TCard>{Up(King, Spades)}));
+    ASSERT_EQ(Tableau(7).Count(), 19u);
+    std::vector<TCard> kingToAce{Down(King, Clubs)};
+    kingToAce.insert(kingToAce.end(), queenToAce.begin(), queenToAce.end());
+    EXPECT_EQ(TopOf(Tableau(7), 13), FacedUp(kingToAce));
+}
+
 } // namespace
