@@ -216,6 +216,27 @@ TEST_F(PyramidTest, ACardPairsWithTheCardOnlyItCovers) {
     EXPECT_EQ(Score(), "Score: 3/52");
 }
 
+// While the 5 is carried its own place shows only the table: a drop low on the 8, where that
+// place lies, reaches the 8 as a drop on its strip does.
+TEST_F(PyramidTest, ACardDroppedOnTheCardItLayOnPairsWhereItsOwnPlaceLies) {
+    PyramidDeal deal;
+    deal.Place(23) = Card(King, Clubs);
+    deal.Place(24) = Card(Pip(5), Hearts);
+    deal.Place(17) = Card(Pip(8), Spades); // under 23 and 24
+    StartPyramid(deal);
+    Drag(Face(Place(23)), Top(Discard()));
+    ASSERT_TRUE(Place(23).IsEmpty());
+    const POINT lowOnEight{Place(17).X + CardWidth() - 4, Place(17).Y + CardHeight() - 4};
+    RECT ownPlace;
+    Place(24).GetRect(ownPlace);
+    ASSERT_GE(lowOnEight.x, ownPlace.left);
+    ASSERT_GE(lowOnEight.y, ownPlace.top);
+    Drag(Face(Place(24)), lowOnEight);
+    EXPECT_TRUE(Place(24).IsEmpty());
+    EXPECT_TRUE(Place(17).IsEmpty());
+    EXPECT_EQ(Score(), "Score: 3/52");
+}
+
 // Once the places under a card are empty, the whole card answers the mouse, not only the strip
 // above them: an emptied place shows nothing and must not swallow the press or the drop.
 TEST_F(PyramidTest, AFreedCardAnswersAllOverItsFace) {
