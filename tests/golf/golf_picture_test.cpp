@@ -112,7 +112,9 @@ TEST_F(GolfPictureTest, AFinishedGameAt800x600) {
         platform::testing::AdvanceClock(1000);
         platform::testing::Click(Table(), hand.x, hand.y);
         Settle();
-        if (!won) ASSERT_TRUE(topCardShowsWhole()) << waste.Count() << " cards on the waste";
+        if (!won) {
+            ASSERT_TRUE(topCardShowsWhole()) << waste.Count() << " cards on the waste";
+        }
     }
     EXPECT_TRUE(won);
 }

@@ -181,4 +181,21 @@ TEST_F(StandardTest, ATableauPileHoldsItsFaceDownCardsUnderAWholeKingToAceRun) {
     EXPECT_EQ(TopOf(Tableau(7), 13), FacedUp(kingToAce));
 }
 
+// A card turned up on a column and dragged off at once over the Ace of Hearts: the drag is the
+// player's, and the Ace, which the player never touched, stays where it is.
+TEST_F(StandardTest, ADragRightAfterTurningACardUpMovesThatCardOnly) {
+    Start(GID_STANDARD, 0,
+          RiggedDeal().Pile(2, {Down(Five, Clubs), Down(Nine, Hearts)}).Top(3, Down(Ace, Hearts))
+              .Top(4, Down(Ten, Spades)));
+    MoveTop(Tableau(2), Tableau(4));
+    ASSERT_TRUE(Tableau(2).TopCardFaceDown());
+    ClickPile(Tableau(2));
+    ASSERT_EQ(Tableau(2).TopCard(), Up(Five, Clubs));
+    platform::testing::Drag(Table(), DropPoint(Tableau(2)), DropPoint(Tableau(3)));
+    Settle();
+    EXPECT_EQ(TopOf(Tableau(3), 1), (std::vector<TCard>{Up(Ace, Hearts)}));
+    for (int pile = 1; pile <= 4; ++pile) EXPECT_TRUE(Foundation(pile).IsEmpty()) << pile;
+    EXPECT_EQ(CardsOf(Tableau(2)), (std::vector<TCard>{Up(Five, Clubs)}));
+}
+
 } // namespace

@@ -336,9 +336,8 @@ TEST_F(PyramidTest, TheDiscardPileTakesNoPressesButExplainsItselfOnAClick) {
     Drag(Top(Discard()), Face(Place(23)));
     EXPECT_EQ(Discard().Count(), 1);
     ClickAt(Top(Discard()), Button::Right);
-    // Pressed on the bare table, released over the pile: a click, which explains it.
-    SeenModal help;
-    AnswerNextModal(help);
+    // Pressed on the bare table, released over the pile: nothing (an unanswered dialog would
+    // fail the test).
     AdvanceClock(1000);
     const POINT bare{5, Discard().Top() - 10};
     const POINT over = Top(Discard());
@@ -347,6 +346,10 @@ TEST_F(PyramidTest, TheDiscardPileTakesNoPressesButExplainsItselfOnAClick) {
     platform::testing::MouseMoveTo(Table(), over.x, over.y);
     platform::testing::MouseUp();
     Settle();
+    // A click on it explains it.
+    SeenModal help;
+    AnswerNextModal(help);
+    ClickAt(over);
     EXPECT_EQ(help.caption, "Discard Pile");
     EXPECT_TRUE(help.Shows("This is a static pile. Cards are placed into or drawn from this pile "
                            "automatically. These cards are permanently removed from play. "));
