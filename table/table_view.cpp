@@ -77,7 +77,9 @@ LRESULT TTableView::OnLButtonUp(WPARAM, std::int16_t x, std::int16_t y) {
     press = LeftPress{};
     if (!DragActive) {
         // A click, even on a disabled pile; a release elsewhere touches nothing.
-        if (releasedWherePressed) h->OnLButtonUp(std::int16_t(x - h->Left()), std::int16_t(y - h->Top()));
+        if (releasedWherePressed) {
+            h->OnLButtonUp(std::int16_t(x - h->Left()), std::int16_t(y - h->Top()));
+        }
         return 0;
     }
     // The drop goes to whichever pile is under the pointer, enabled or not.

@@ -197,12 +197,17 @@ TEST_F(PyramidTest, AnUncoveredPlaceTakesExactlyTheCardThatMakesThirteenWithIt) 
     EXPECT_EQ(Discard().Count(), 2);
 }
 
-TEST_F(PyramidTest, ACardPairsWithTheCardOnlyItCovers) {
+// A 5 in the bottom row over an 8 that a King covers too.
+PyramidDeal FiveAndKingOverEight() {
     PyramidDeal deal;
     deal.Place(23) = Card(King, Clubs);
     deal.Place(24) = Card(Pip(5), Hearts);
     deal.Place(17) = Card(Pip(8), Spades); // under 23 and 24
-    StartPyramid(deal);
+    return deal;
+}
+
+TEST_F(PyramidTest, ACardPairsWithTheCardOnlyItCovers) {
+    StartPyramid(FiveAndKingOverEight());
     DragOnto(24, 17);
     EXPECT_EQ(Place(24).Count(), 1);
     EXPECT_EQ(Place(17).Count(), 1);
@@ -219,11 +224,7 @@ TEST_F(PyramidTest, ACardPairsWithTheCardOnlyItCovers) {
 // While the 5 is carried its own place shows only the table: a drop low on the 8, where that
 // place lies, reaches the 8 as a drop on its strip does.
 TEST_F(PyramidTest, ACardDroppedOnTheCardItLayOnPairsWhereItsOwnPlaceLies) {
-    PyramidDeal deal;
-    deal.Place(23) = Card(King, Clubs);
-    deal.Place(24) = Card(Pip(5), Hearts);
-    deal.Place(17) = Card(Pip(8), Spades); // under 23 and 24
-    StartPyramid(deal);
+    StartPyramid(FiveAndKingOverEight());
     Drag(Face(Place(23)), Top(Discard()));
     ASSERT_TRUE(Place(23).IsEmpty());
     const POINT lowOnEight{Place(17).X + CardWidth() - 4, Place(17).Y + CardHeight() - 4};
