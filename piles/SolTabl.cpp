@@ -1,6 +1,7 @@
 #include "piles/SolTabl.h"
 
 #include "piles/building_rules.h"
+#include "table/card_drag.h"
 #include "table/current_view.h"
 #include "table/table_view.h"
 
@@ -14,7 +15,13 @@ GenericTableauPile::GenericTableauPile(SolGame* game, std::int16_t index, std::u
     AppendDescription("The top card is always available for play to the layout. ");
 }
 
-bool GenericTableauPile::HasRoom() { return Cards && Count() < Cards->Capacity(); }
+// A run is taken whole or not at all, so it must fit in full: the card list would drop what
+// lies beyond its capacity.
+bool GenericTableauPile::HasRoom() {
+    if (!Cards) return false;
+    const std::uint32_t carried = RunDragActive && DraggedRun ? DraggedRun->Count() : 1;
+    return Count() + carried <= Cards->Capacity();
+}
 
 bool GenericTableauPile::CanAccept(TCard) { return HasRoom(); }
 

@@ -23,7 +23,7 @@ public:
     // A face-down top card is turned up; a face-up one goes to a foundation that takes it.
     void OnClick() override;
 
-    // Count below the card list's capacity.
+    // Room within the capacity for the card, or the whole run, being carried.
     bool HasRoom();
     // The building rules look at a face-up top card only.
     bool OffersFaceUpTop() { return !IsEmpty() && TopCardFaceUp(); }

@@ -1,6 +1,7 @@
 #include "solitaire/sol_pile_base.h"
 
 #include "framework/stdwin.h"
+#include "framework/utilities.h"
 #include "table/card_drag.h"
 #include "table/current_view.h"
 #include "table/hotspot_collection.h"
@@ -95,7 +96,13 @@ void SolPileBaseImpl::Register() {
     if (!hotspots) return;
     hotspots->Insert(this);
     Enable();
-    OnViewResize(GetMaxX(), GetMaxY());
+    // The table's own size, as a resize tells it: the main window's would count the status
+    // bar in, and a pile centred on it would sit lower at the deal than after a resize.
+    if (const HWND table = ViewWindowHandle()) {
+        OnViewResize(ClientWidth(table), ClientHeight(table));
+    } else {
+        OnViewResize(GetMaxX(), GetMaxY());
+    }
 }
 
 void SolPileBaseImpl::PaintTableOver() {

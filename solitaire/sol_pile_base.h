@@ -44,7 +44,8 @@ public:
     // Passes every card over without animation, then repaints both piles.
     virtual void MoveAllCardsTo(SolPileBaseImpl& target);
 
-    // Appends the pile to the current view's hotspots, enables it and lets it place itself.
+    // Appends the pile to the current view's hotspots, enables it and lets it place itself on
+    // the table's size, as after a resize.
     void Register();
     // Paints the table over the pile, forgets its cards and repaints.
     void Wipe();

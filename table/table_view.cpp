@@ -1,5 +1,7 @@
 #include "table/table_view.h"
 
+#include <cstdlib>
+
 #include "framework/utilities.h"
 #include "table/card_drag.h"
 #include "table/current_view.h"
@@ -11,6 +13,13 @@ namespace {
 constexpr std::int16_t TableMargin = 4;
 // Brush patterns repeat every 8 pixels.
 constexpr int BrushPatternSize = 8;
+
+// The drag threshold: within the rectangle where a second press still makes a double click,
+// a held press is still a click.
+bool LeavesDoubleClickRectangle(int dx, int dy) {
+    return std::abs(dx) * 2 > GetSystemMetrics(SM_CXDOUBLECLK) ||
+           std::abs(dy) * 2 > GetSystemMetrics(SM_CYDOUBLECLK);
+}
 } // namespace
 
 // ---- TTabletopWindow ----
@@ -52,13 +61,29 @@ Hotspot* TTableView::HotspotAt(std::int16_t x, std::int16_t y) {
 
 LRESULT TTableView::OnLButtonDown(WPARAM, std::int16_t x, std::int16_t y) {
     Hotspot* h = HotspotAt(x, y);
+    press = LeftPress{h, false, x, y};
     if (h && h->IsEnabled()) h->OnLButtonDown(std::int16_t(x - h->Left()), std::int16_t(y - h->Top()));
     return 0;
 }
 
+LRESULT TTableView::OnLButtonDoubleClick(WPARAM, std::int16_t x, std::int16_t y) {
+    press = LeftPress{HotspotAt(x, y), true, x, y};
+    return 0;
+}
+
 LRESULT TTableView::OnLButtonUp(WPARAM, std::int16_t x, std::int16_t y) {
-    // Releases reach a pile whether or not it is enabled: it may be finishing a drag.
-    if (Hotspot* h = HotspotAt(x, y)) {
+    Hotspot* h = HotspotAt(x, y);
+    const bool releasedWherePressed = h && h == press.hotspot;
+    press = LeftPress{};
+    if (!DragActive) {
+        // A click, even on a disabled pile; a release elsewhere touches nothing.
+        if (releasedWherePressed) {
+            h->OnLButtonUp(std::int16_t(x - h->Left()), std::int16_t(y - h->Top()));
+        }
+        return 0;
+    }
+    // The drop goes to whichever pile is under the pointer, enabled or not.
+    if (h) {
         h->OnLButtonUp(std::int16_t(x - h->Left()), std::int16_t(y - h->Top()));
     } else {
         DropOnBareTable(x, y);
@@ -115,10 +140,24 @@ TPellixView::TPellixView(OWindow*, COLORREF colour) { TableColor = colour; }
 
 LRESULT TPellixView::WndProc(UINT message, WPARAM first, LPARAM second) {
     if (message == WM_CAPTURECHANGED) DropOnCaptureLoss();
+    if (message == WM_LBUTTONDBLCLK) {
+        const auto x = std::int16_t(GET_X_LPARAM(second));
+        const auto y = std::int16_t(GET_Y_LPARAM(second));
+        return OnLButtonDoubleClick(first, x, y);
+    }
     return TTableView::WndProc(message, first, second);
 }
 
-LRESULT TPellixView::OnMouseMove(WPARAM, std::int16_t x, std::int16_t y) {
+LRESULT TPellixView::OnMouseMove(WPARAM keys, std::int16_t x, std::int16_t y) {
+    if (press.held) {
+        if (!(keys & MK_LBUTTON)) {
+            press.held = false;
+        } else if (LeavesDoubleClickRectangle(x - press.x, y - press.y)) {
+            // Passed on where it was made, so the card under it is the one that lifts.
+            press.held = false;
+            OnLButtonDown(keys, press.x, press.y);
+        }
+    }
     TrackDrag(x, y);
     return 0;
 }

@@ -54,12 +54,29 @@ public:
     void PaintArea(HDC dc, const RECT& r) override;
     void RefreshArea(const RECT& r) override;
 
+    // The second press of a double click lifts nothing, so that the double click reaches the
+    // pile as one click on release; the press is held in case the pointer moves on.
+    LRESULT OnLButtonDoubleClick(WPARAM keys, std::int16_t x, std::int16_t y);
+
     // The last-registered hotspot whose rectangle holds the point, or nullptr.
     Hotspot* HotspotAt(std::int16_t x, std::int16_t y);
     // Paints r through an off-screen bitmap into dc at r's place.
     void PaintOffScreen(HDC dc, const RECT& r);
 
     TCollectionOfHotspots Hotspots;
+
+protected:
+    // The left button's last press as the view took it.
+    struct LeftPress {
+        // The hotspot under it, nullptr over bare table. A release that ends no drag is a
+        // click only on this hotspot. It is compared, never followed: a game may have gone.
+        Hotspot* hotspot = nullptr;
+        // A double click's second press, not passed on to the hotspot yet.
+        bool held = false;
+        std::int16_t x = 0;
+        std::int16_t y = 0;
+    };
+    LeftPress press;
 };
 
 // Flicker-free painting and the pointer-move half of dragging.
@@ -68,8 +85,10 @@ public:
     // Sets TableColor. The owner is not used.
     TPellixView(OWindow* owner, COLORREF colour);
 
-    // A drag that loses the mouse sends its cards back.
+    // A drag that loses the mouse sends its cards back; double clicks reach the view.
     LRESULT WndProc(UINT message, WPARAM first, LPARAM second) override;
+    // A held press that the pointer carries past the double-click rectangle becomes an
+    // ordinary press, so the drag the player began starts whatever came before it.
     LRESULT OnMouseMove(WPARAM keys, std::int16_t x, std::int16_t y) override;
     void Paint(HDC dc, PAINTSTRUCT& paint) override;
 };

@@ -26,9 +26,12 @@ inline constexpr std::size_t TableauCount = 7;
 inline constexpr std::size_t FoundationCount = 4;
 inline constexpr std::uint16_t WasteCapacity = 24;
 inline constexpr std::uint16_t HandCapacity = 52;
-// Tableau pile i holds up to i + 11 cards; a dropped run may make it one more, enough for
-// i - 1 face-down cards under a whole King-to-Ace run.
-constexpr std::uint16_t TableauCapacity(std::int16_t index) { return std::uint16_t(index + 11); }
+// Tableau pile i is dealt i - 1 cards face down, and no face-down card is ever added, so it
+// holds at most those under a whole King-to-Ace run: every legal build fits.
+inline constexpr std::uint16_t LongestRun = RANKS;
+constexpr std::uint16_t TableauCapacity(std::int16_t index) {
+    return std::uint16_t(index - 1 + LongestRun);
+}
 
 // The game being played; the hands and the waste reach their game through it.
 extern KlondikeGameBase* CurrentGame;

@@ -1,9 +1,12 @@
 #include "games/golf/golf.h"
 
+#include <algorithm>
+
 #include "framework/utilities.h"
 #include "presentation/card_images.h"
 #include "solitaire/game_factory.h"
 #include "solitaire/pile_layout.h"
+#include "table/table_view.h"
 
 namespace {
 
@@ -71,6 +74,20 @@ void GolfWastePile::OnViewResize(std::int16_t, std::int16_t) {
     MoveTo(std::int16_t(CurrentGame->Hand->X + ColumnPitch()), std::int16_t(CurrentGame->Hand->Y));
 }
 
+// Nearly the whole pack ends up here, which at the smallest window runs past the table's
+// right edge at the full index width; the table's margin stays free.
+std::int16_t GolfWastePile::FanStep(std::uint16_t cards) {
+    if (cards < 2) return FanX;
+    const int margin = OwnerView ? OwnerView->Margin() : 0;
+    const int room = ViewMaxX() + 1 - margin - CardWidth() - X;
+    return std::int16_t(std::clamp(room / (cards - 1), 0, int(FanX)));
+}
+
+// A card on its way here is placed as the waste will lie once it has landed.
+std::int16_t GolfWastePile::CardDX(std::uint16_t i) {
+    return std::int16_t((i - 1) * FanStep(std::max(Count(), i)));
+}
+
 // ---- The game ----
 
 GolfGame::GolfGame() : SolGame(GID_GOLF) { CurrentGame = this; }
@@ -135,6 +152,12 @@ void GolfHandPile::OnClick() {
 // ---- The score ----
 
 void GolfWastePile::OnCardAdded() {
+    // A narrower fan pulls the cards left, off the place the last top card showed.
+    const std::uint16_t before = std::uint16_t(Count() - 1);
+    if (Count() > 1 && FanStep(before) != FanStep(Count())) {
+        const RECT shown{X, Y, X + (before - 1) * FanStep(before) + CardWidth(), Y + CardHeight()};
+        RefreshUnion(shown);
+    }
     TDiscardPile::OnCardAdded();
     if (CurrentGame) CurrentGame->UpdateStatus();
 }

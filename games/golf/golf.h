@@ -47,6 +47,13 @@ public:
     bool CanAccept(TCard card) override;
     // Every card that arrives here scores.
     void OnCardAdded() override;
+    // The cards fan right by the index width, narrower when that would run past the table's
+    // right edge: the top card always shows whole.
+    std::int16_t CardDX(std::uint16_t i) override;
+
+private:
+    // The step between the cards of a waste holding this many.
+    std::int16_t FanStep(std::uint16_t cards);
 };
 
 class GolfGame : public SolGame {

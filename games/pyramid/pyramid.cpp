@@ -49,10 +49,10 @@ PyramidGame& PyramidTabPile::Owner() { return static_cast<PyramidGame&>(*Game())
 
 namespace {
 
-// A place with no card at all: not one whose card is being carried, which holds a hole.
+// A place that shows no card: emptied, or holding only the hole its carried card left.
 bool IsEmptiedPlace(Hotspot& h) {
     auto* place = dynamic_cast<PyramidTabPile*>(&h);
-    return place && place->Count() == 0;
+    return place && place->IsEmpty();
 }
 
 } // namespace
@@ -64,7 +64,7 @@ Hotspot* PyramidTabPile::ShownBelow(std::int16_t x, std::int16_t y) {
 }
 
 void PyramidTabPile::OnLButtonDown(std::int16_t x, std::int16_t y) {
-    if (Count() > 0) return GenericTableauPile::OnLButtonDown(x, y);
+    if (!IsEmpty()) return GenericTableauPile::OnLButtonDown(x, y);
     const std::int16_t vx = std::int16_t(Left() + x), vy = std::int16_t(Top() + y);
     Hotspot* below = ShownBelow(vx, vy);
     if (below && below->IsEnabled()) {
@@ -73,7 +73,7 @@ void PyramidTabPile::OnLButtonDown(std::int16_t x, std::int16_t y) {
 }
 
 void PyramidTabPile::OnLButtonUp(std::int16_t x, std::int16_t y) {
-    if (Count() > 0) return GenericTableauPile::OnLButtonUp(x, y);
+    if (!IsEmpty()) return GenericTableauPile::OnLButtonUp(x, y);
     const std::int16_t vx = std::int16_t(Left() + x), vy = std::int16_t(Top() + y);
     if (Hotspot* below = ShownBelow(vx, vy)) {
         below->OnLButtonUp(std::int16_t(vx - below->Left()), std::int16_t(vy - below->Top()));
@@ -83,7 +83,7 @@ void PyramidTabPile::OnLButtonUp(std::int16_t x, std::int16_t y) {
 }
 
 void PyramidTabPile::OnRButtonDown(std::int16_t x, std::int16_t y) {
-    if (Count() > 0) return GenericTableauPile::OnRButtonDown(x, y);
+    if (!IsEmpty()) return GenericTableauPile::OnRButtonDown(x, y);
     const std::int16_t vx = std::int16_t(Left() + x), vy = std::int16_t(Top() + y);
     Hotspot* below = ShownBelow(vx, vy);
     if (below && below->IsEnabled()) {

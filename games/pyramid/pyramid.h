@@ -32,15 +32,17 @@ public:
     void OnCardAdded() override;
     // An uncovered King goes off singly.
     void OnClick() override;
-    // An emptied place still lies over the lower half of the cards above it, though it shows
-    // nothing there and takes nothing: the pointer goes on to what the player sees.
+    // An emptied place, like the place of the card being carried, still lies over the lower
+    // half of the cards above it, though it shows nothing there: the pointer goes on to what
+    // the player sees.
     void OnLButtonDown(std::int16_t x, std::int16_t y) override;
     void OnLButtonUp(std::int16_t x, std::int16_t y) override;
     void OnRButtonDown(std::int16_t x, std::int16_t y) override;
 
 private:
     PyramidGame& Owner();
-    // The pile that shows under a point of this emptied place (view coordinates), or null.
+    // The pile that shows under a point of this place that shows nothing (view coordinates),
+    // or null.
     Hotspot* ShownBelow(std::int16_t x, std::int16_t y);
 };
 

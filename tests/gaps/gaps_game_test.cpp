@@ -105,10 +105,11 @@ TEST_F(GapsTest, TheDealLeavesFourGapsWhereTheAcesWereInMediumCards) {
 }
 
 // Centred in the main window's client area, which the cells are given as they register.
+// Centred on the table, whose client area ends above the status bar.
 TEST_F(GapsTest, TheCellsLieInFourCentredRowsOfThirteen) {
     StartGaps();
     RECT client;
-    GetClientRect(Frame(), &client);
+    GetClientRect(Table(), &client);
     for (int row = 1; row <= GapsRows; ++row) {
         for (int column = 1; column <= GapsColumns; ++column) {
             GapPile& cell = gaps->Cell(std::int16_t(row), std::int16_t(column));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "games/gaps/gaps.h"
 #include "gaps_deals.h"
@@ -47,6 +48,38 @@ TEST_F(GapsPictureTest, ADealAndItsRedeal) {
         EXPECT_EQ(TablePixelAt(Table(), centre(cell)) == table, gaps->Cell(std::int16_t(cell)).IsEmpty())
             << cell;
     }
+}
+
+// The deal at the smallest window, the same deal after the window grows, and again once it is
+// back to its first size: that last picture is the first one, pixel for pixel.
+TEST_F(GapsPictureTest, ADealBeforeAndAfterAResize) {
+    StoreInteger("", GameIdSetting, GID_GAPS);
+    StackNextDeck(OneMoveFromBlockedDeal().Deck());
+    StartProgram();
+    ASSERT_NE(dynamic_cast<GapsGame*>(Game()), nullptr);
+    const std::filesystem::path folder = PELLIX_ARTEFACT_DIR;
+    std::filesystem::create_directories(folder);
+    RECT frame;
+    GetWindowRect(Frame(), &frame);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    const auto picture = [&] {
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < height; y += 3) {
+            for (int x = 0; x < width; x += 3) {
+                pixels.push_back(platform::testing::WindowPixel(Frame(), x, y));
+            }
+        }
+        return pixels;
+    };
+    const std::vector<COLORREF> dealt = picture();
+    EXPECT_TRUE(platform::testing::SaveWindowPng(Frame(), (folder / "gaps_before_resize.png").string()));
+    platform::testing::DesktopResize(Frame(), width + 160, height + 120);
+    Settle();
+    EXPECT_TRUE(platform::testing::SaveWindowPng(Frame(), (folder / "gaps_after_resize.png").string()));
+    platform::testing::DesktopResize(Frame(), width, height);
+    Settle();
+    EXPECT_TRUE(platform::testing::SaveWindowPng(Frame(), (folder / "gaps_resized_back.png").string()));
+    EXPECT_TRUE(picture() == dealt);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "games/golf/golf.h"
 #include "golf_decks.h"
+#include "presentation/card_images.h"
 #include "solitaire_test_support.h"
 #include "table/table_colour.h"
 
@@ -59,6 +60,63 @@ TEST_F(GolfPictureTest, ADealAndAGameUnderWay) {
     EXPECT_TRUE(platform::testing::SaveWindowPng(Frame(), (folder / "golf_mid_game.png").string()));
     EXPECT_NE(TablePixelAt(Table(), CardCentre(*golf->Waste, golf->Waste->Count())),
               TableColor & 0xFFFFFF);
+}
+
+// The smallest window, played out by mouse: as the waste grows its fan narrows so that the
+// top card always shows whole on the table. The last picture is taken while the game says it
+// is won, before the next deal clears the table.
+TEST_F(GolfPictureTest, AFinishedGameAt800x600) {
+    StoreInteger("", GameIdSetting, GID_GOLF);
+    StackNextDeck(WinnableDeal().Deck());
+    StartProgram();
+    auto* golf = dynamic_cast<GolfGame*>(Game());
+    ASSERT_NE(golf, nullptr);
+    RECT frame;
+    GetWindowRect(Frame(), &frame);
+    ASSERT_EQ(frame.right - frame.left, 800);
+    ASSERT_EQ(frame.bottom - frame.top, 600);
+    RECT table;
+    GetClientRect(Table(), &table);
+    GolfWastePile& waste = *golf->Waste;
+    const auto topCardShowsWhole = [&] {
+        const RECT top = waste.CardRect(waste.Count());
+        return top.right <= table.right &&
+               TablePixelAt(Table(), POINT{top.right - 3, top.top + CardHeight() / 2}) !=
+                   (TableColor & 0xFFFFFF);
+    };
+    // Each gesture apart in time from the last, so no two presses make a double click.
+    const auto dragTo = [&](POINT from, POINT to) {
+        platform::testing::AdvanceClock(1000);
+        platform::testing::Drag(Table(), from, to);
+        Settle();
+    };
+    for (const auto& column : golf->Tableau) {
+        while (!column->IsEmpty()) {
+            dragTo(CardCentre(*column, column->Count()), CardCentre(waste, waste.Count()));
+            ASSERT_TRUE(topCardShowsWhole()) << waste.Count() << " cards on the waste";
+        }
+    }
+    const std::filesystem::path folder = PELLIX_ARTEFACT_DIR;
+    std::filesystem::create_directories(folder);
+    bool won = false;
+    platform::testing::OnNextModal([&](HWND box) {
+        won = true;
+        EXPECT_EQ(waste.Count(), 52);
+        EXPECT_TRUE(topCardShowsWhole());
+        EXPECT_TRUE(
+            platform::testing::SaveWindowPng(Frame(), (folder / "golf_won_800x600.png").string()));
+        platform::testing::PressButton(box, IDOK);
+    });
+    while (!won && !golf->Hand->IsEmpty()) {
+        const POINT hand = CardCentre(*golf->Hand, golf->Hand->Count());
+        platform::testing::AdvanceClock(1000);
+        platform::testing::Click(Table(), hand.x, hand.y);
+        Settle();
+        if (!won) {
+            ASSERT_TRUE(topCardShowsWhole()) << waste.Count() << " cards on the waste";
+        }
+    }
+    EXPECT_TRUE(won);
 }
 
 } // namespace

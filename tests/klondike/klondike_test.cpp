@@ -112,13 +112,30 @@ TEST_F(KlondikeGameTest, ACardTakenBackFromAFoundationLeavesTheScoreShownAsItWas
     EXPECT_EQ(Score(), "Score: 1/52");
 }
 
-// A release over the hand that ends no drag (the press was elsewhere) plays its face-up card.
-TEST_F(KlondikeGameTest, AReleaseOverTheHandWithoutADragSendsItsCardToTheWaste) {
+// A release over the hand after a press on bare table touches nothing; a double click on the
+// hand's face-up card plays it to the waste.
+TEST_F(KlondikeGameTest, OnlyADoubleClickOnTheHandSendsItsCardToTheWaste) {
     Start(GID_KLONDIKE, 0, RiggedDeal().HandFromTop({Down(Nine, Clubs)}));
     ClickPile(Hand());
     const RECT hand = Hand().CardRect(1);
     DragTo(POINT{hand.left + 20, hand.bottom + 200}, DropPoint(Hand()));
+    EXPECT_TRUE(Waste().IsEmpty());
+    EXPECT_EQ(Hand().TopCard(), Up(Nine, Clubs));
+    DoubleClickOnTable(Table(), DropPoint(Hand()));
     EXPECT_EQ(CardsOf(Waste()), (std::vector<TCard>{Up(Nine, Clubs)}));
+}
+
+// The player turns the hand's card up and drags it off at once, within the double-click time
+// and from the same spot: the drag starts.
+TEST_F(KlondikeGameTest, ACardTurnedUpOnTheHandCanBeDraggedAtOnce) {
+    Start(GID_KLONDIKE, 0,
+          RiggedDeal().Top(3, Down(Ten, Hearts)).HandFromTop({Down(Nine, Clubs)}));
+    ClickPile(Hand());
+    platform::testing::Drag(Table(), DropPoint(Hand()), DropPoint(Tableau(3)));
+    Settle();
+    ASSERT_EQ(Tableau(3).Count(), 4u);
+    EXPECT_EQ(CardsOf(Tableau(3)).back(), Up(Nine, Clubs));
+    EXPECT_NE(Hand().TopCard(), Up(Nine, Clubs));
 }
 
 } // namespace

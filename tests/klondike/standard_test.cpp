@@ -155,4 +155,47 @@ TEST_F(StandardTest, TheScoreFollowsACardTakenBackFromAFoundationAtOnce) {
     EXPECT_EQ(Score(), "Score: 0/52");
 }
 
+// Pile 1 has nothing under its King and pile 7 six face-down cards: each takes a whole run
+// from the King to the Ace, built card by card or moved on as one.
+TEST_F(StandardTest, ATableauPileHoldsItsFaceDownCardsUnderAWholeKingToAceRun) {
+    std::vector<TCard> queenToAce;
+    for (int pip = Queen; pip >= Ace; --pip) {
+        queenToAce.push_back(Down(TPip(pip), pip % 2 == Queen % 2 ? Hearts : Spades));
+    }
+    Start(GID_STANDARD, DealSinglesVariation,
+          RiggedDeal().Top(1, Down(King, Spades)).Top(7, Down(King, Clubs))
+              .HandFromTop(queenToAce));
+    for (std::size_t n = 0; n < queenToAce.size(); ++n) {
+        ClickPile(Hand());
+        MoveTop(Waste(), Tableau(1));
+    }
+    EXPECT_TRUE(Waste().IsEmpty());
+    ASSERT_EQ(Tableau(1).Count(), 13u);
+    EXPECT_EQ(Tableau(1).TopCard(), Up(Ace, Spades));
+
+    Move(Tableau(1), 2, Tableau(7));
+    EXPECT_EQ(CardsOf(Tableau(1)), (std::vector<TCard>{Up(King, Spades)}));
+    ASSERT_EQ(Tableau(7).Count(), 19u);
+    std::vector<TCard> kingToAce{Down(King, Clubs)};
+    kingToAce.insert(kingToAce.end(), queenToAce.begin(), queenToAce.end());
+    EXPECT_EQ(TopOf(Tableau(7), 13), FacedUp(kingToAce));
+}
+
+// A card turned up on a column and dragged off at once over the Ace of Hearts: the drag is the
+// player's, and the Ace, which the player never touched, stays where it is.
+TEST_F(StandardTest, ADragRightAfterTurningACardUpMovesThatCardOnly) {
+    Start(GID_STANDARD, 0,
+          RiggedDeal().Pile(2, {Down(Five, Clubs), Down(Nine, Hearts)}).Top(3, Down(Ace, Hearts))
+              .Top(4, Down(Ten, Spades)));
+    MoveTop(Tableau(2), Tableau(4));
+    ASSERT_TRUE(Tableau(2).TopCardFaceDown());
+    ClickPile(Tableau(2));
+    ASSERT_EQ(Tableau(2).TopCard(), Up(Five, Clubs));
+    platform::testing::Drag(Table(), DropPoint(Tableau(2)), DropPoint(Tableau(3)));
+    Settle();
+    EXPECT_EQ(TopOf(Tableau(3), 1), (std::vector<TCard>{Up(Ace, Hearts)}));
+    for (int pile = 1; pile <= 4; ++pile) EXPECT_TRUE(Foundation(pile).IsEmpty()) << pile;
+    EXPECT_EQ(CardsOf(Tableau(2)), (std::vector<TCard>{Up(Five, Clubs)}));
+}
+
 } // namespace

@@ -197,12 +197,17 @@ TEST_F(PyramidTest, AnUncoveredPlaceTakesExactlyTheCardThatMakesThirteenWithIt) 
     EXPECT_EQ(Discard().Count(), 2);
 }
 
-TEST_F(PyramidTest, ACardPairsWithTheCardOnlyItCovers) {
+// A 5 in the bottom row over an 8 that a King covers too.
+PyramidDeal FiveAndKingOverEight() {
     PyramidDeal deal;
     deal.Place(23) = Card(King, Clubs);
     deal.Place(24) = Card(Pip(5), Hearts);
     deal.Place(17) = Card(Pip(8), Spades); // under 23 and 24
-    StartPyramid(deal);
+    return deal;
+}
+
+TEST_F(PyramidTest, ACardPairsWithTheCardOnlyItCovers) {
+    StartPyramid(FiveAndKingOverEight());
     DragOnto(24, 17);
     EXPECT_EQ(Place(24).Count(), 1);
     EXPECT_EQ(Place(17).Count(), 1);
@@ -211,6 +216,23 @@ TEST_F(PyramidTest, ACardPairsWithTheCardOnlyItCovers) {
     ASSERT_TRUE(Place(23).IsEmpty());
     EXPECT_EQ(Score(), "Score: 1/52");
     DragOnto(24, 17);
+    EXPECT_TRUE(Place(24).IsEmpty());
+    EXPECT_TRUE(Place(17).IsEmpty());
+    EXPECT_EQ(Score(), "Score: 3/52");
+}
+
+// While the 5 is carried its own place shows only the table: a drop low on the 8, where that
+// place lies, reaches the 8 as a drop on its strip does.
+TEST_F(PyramidTest, ACardDroppedOnTheCardItLayOnPairsWhereItsOwnPlaceLies) {
+    StartPyramid(FiveAndKingOverEight());
+    Drag(Face(Place(23)), Top(Discard()));
+    ASSERT_TRUE(Place(23).IsEmpty());
+    const POINT lowOnEight{Place(17).X + CardWidth() - 4, Place(17).Y + CardHeight() - 4};
+    RECT ownPlace;
+    Place(24).GetRect(ownPlace);
+    ASSERT_GE(lowOnEight.x, ownPlace.left);
+    ASSERT_GE(lowOnEight.y, ownPlace.top);
+    Drag(Face(Place(24)), lowOnEight);
     EXPECT_TRUE(Place(24).IsEmpty());
     EXPECT_TRUE(Place(17).IsEmpty());
     EXPECT_EQ(Score(), "Score: 3/52");
@@ -315,9 +337,8 @@ TEST_F(PyramidTest, TheDiscardPileTakesNoPressesButExplainsItselfOnAClick) {
     Drag(Top(Discard()), Face(Place(23)));
     EXPECT_EQ(Discard().Count(), 1);
     ClickAt(Top(Discard()), Button::Right);
-    // Pressed on the bare table, released over the pile: a click, which explains it.
-    SeenModal help;
-    AnswerNextModal(help);
+    // Pressed on the bare table, released over the pile: nothing (an unanswered dialog would
+    // fail the test).
     AdvanceClock(1000);
     const POINT bare{5, Discard().Top() - 10};
     const POINT over = Top(Discard());
@@ -326,6 +347,10 @@ TEST_F(PyramidTest, TheDiscardPileTakesNoPressesButExplainsItselfOnAClick) {
     platform::testing::MouseMoveTo(Table(), over.x, over.y);
     platform::testing::MouseUp();
     Settle();
+    // A click on it explains it.
+    SeenModal help;
+    AnswerNextModal(help);
+    ClickAt(over);
     EXPECT_EQ(help.caption, "Discard Pile");
     EXPECT_TRUE(help.Shows("This is a static pile. Cards are placed into or drawn from this pile "
                            "automatically. These cards are permanently removed from play. "));

@@ -219,11 +219,21 @@ std::string RandomPlayer::RightClick() {
 std::string RandomPlayer::DragSomewhere() {
     std::string from;
     const POINT start = PointOnSomeCard(from);
-    testing_::AdvanceClock(DWORD(600 + Roll(1000)));
+    // Now and then the drag begins right after a click on the same spot: its press is a double
+    // click's second one, which the pointer carries off.
+    const bool rightAfterClick = Chance(15);
+    if (rightAfterClick) {
+        testing_::Click(Table(), start.x, start.y);
+        Run();
+    } else {
+        testing_::AdvanceClock(DWORD(600 + Roll(1000)));
+    }
     testing_::MouseMoveTo(Table(), start.x, start.y);
     testing_::MouseDown();
+    if (rightAfterClick) testing_::MouseMoveTo(Table(), start.x + 5, start.y + 5);
     Run();
-    std::string event = "drag from " + from + " " + At(start);
+    std::string event = (rightAfterClick ? "click, then at once drag from " : "drag from ") +
+                        from + " " + At(start);
 
     // Where it ends: most often a pile that takes the card (asked as the release asks), else
     // any pile, bare table, outside the window or back where it started.

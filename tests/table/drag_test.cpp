@@ -180,6 +180,38 @@ TEST_F(DragTest, ADoubleClickLiftsAndReturnsThenClicksOnce) {
     EXPECT_EQ(foundation.cardsAdded, 1);
 }
 
+// Pressed again at once where a click just was, the press is a double click's second one;
+// carried past the double-click rectangle it starts the drag all the same.
+TEST_F(DragTest, APressThatMovesOnRightAfterAClickStartsADrag) {
+    auto& pile = AddPile(100, 100, 0, 0, {Up(4, 0)});
+    auto& target = AddPile(400, 100, 0, 0, {});
+    const POINT card = CardCentre(pile, 1);
+    ClickAt(card);
+    platform::testing::Drag(viewWindow, card, CardCentre(target, 1));
+    Settle();
+    EXPECT_EQ(target.CardList(), (std::vector<TCard>{Up(4, 0)}));
+    EXPECT_EQ(pile.Count(), 0);
+    EXPECT_EQ(pile.clicks, 0);
+    EXPECT_FALSE(DragActive);
+}
+
+// With nothing carried, a release acts only on the pile that was pressed: not on another
+// pile, and not after a press on bare table, whether or not the press was a double click's.
+TEST_F(DragTest, AReleaseThatEndsNoDragClicksOnlyThePilePressed) {
+    auto& pressed = AddPile(100, 100, 0, 0, {Down(1, 0)});
+    auto& other = AddPile(400, 100, 0, 0, {Up(2, 0)});
+    const POINT from = CardCentre(pressed, 1), over = CardCentre(other, 1);
+    DragBetween(from, over);
+    DragBetween(BareTable, over);
+    ClickAt(from);
+    platform::testing::Drag(viewWindow, from, over);
+    Settle();
+    EXPECT_EQ(other.releases, 0);
+    EXPECT_EQ(other.clicks, 0);
+    EXPECT_EQ(pressed.clicks, 1);
+    EXPECT_EQ(other.CardList(), (std::vector<TCard>{Up(2, 0)}));
+}
+
 TEST_F(DragTest, AutoMoveSendsToTheLastRegisteredFoundationThatAccepts) {
     auto& pile = AddPile(100, 100, 0, 0, {Up(0, 2)});
     auto& first = AddPile<FoundationPile>(300, 100, 0, 0, {});
