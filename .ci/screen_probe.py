@@ -5,9 +5,10 @@
         the height of the menu bar of the window whose top-left corner is X, Y: the rows
         below the window's top that keep the colour of its first row, a few pixels in from
         its left edge, where no card ever lies
-    screen_probe.py menu-items PICTURE X TOP
+    screen_probe.py menu-items PICTURE X TOP [SCALE]
         the open drop-down menu whose top edge is row TOP and whose left edge is column X:
-        one line per group of items between separators, "FIRST LAST" (rows, inclusive)
+        one line per group of items between separators, "FIRST LAST" (rows, inclusive);
+        SCALE is the program's display scale (each of its pixels SCALE screen pixels wide)
     screen_probe.py pixel PICTURE X Y
         the colour at X, Y as "R G B"
     screen_probe.py differs PICTURE-A PICTURE-B X Y WIDTH HEIGHT
@@ -49,20 +50,20 @@ DARK_GREY = (128, 128, 128)
 WHITE = (255, 255, 255)
 
 
-def menu_items(picture: Picture, x: int, top: int) -> list:
+def menu_items(picture: Picture, x: int, top: int, scale: int = 1) -> list:
     # Left of the check marks, inside the separators' reach.
-    column = x + 6
+    column = x + 6 * scale
     groups = []
-    first = top + 2
-    y = top + 2
-    while y + 1 < picture.height:
-        here, below = picture.at(column, y), picture.at(column, y + 1)
+    first = top + 2 * scale
+    y = top + 2 * scale
+    while y + scale < picture.height:
+        here, below = picture.at(column, y), picture.at(column, y + scale)
         if here == DARK_GREY:
             groups.append((first, y - 1))
             if below != WHITE:
                 return groups
-            first = y + 2
-            y += 2
+            first = y + 2 * scale
+            y += 2 * scale
             continue
         y += 1
     raise SystemExit("no drop-down menu found")
@@ -80,7 +81,7 @@ def main(argv: list) -> int:
     command, args = argv[1], argv[2:]
     if command == "menubar" and len(args) == 4:
         print(menubar(Picture(args[0]), *map(int, args[1:])))
-    elif command == "menu-items" and len(args) == 3:
+    elif command == "menu-items" and len(args) in (3, 4):
         for first, last in menu_items(Picture(args[0]), *map(int, args[1:])):
             print(first, last)
     elif command == "pixel" and len(args) == 3:

@@ -226,10 +226,13 @@ void RouteWindowEvent(const DriverEvent& e) {
         if (!again) return;
         int w = e.width, h = e.height;
         if (!again->maximized) {
-            w = std::max<int>(w, limits.ptMinTrackSize.x);
-            h = std::max<int>(h, limits.ptMinTrackSize.y);
-            w = std::min<int>(w, limits.ptMaxTrackSize.x);
-            h = std::min<int>(h, limits.ptMaxTrackSize.y);
+            // The limits are outer sizes; the event gives the surface's.
+            const FrameExtents ext = OuterExtents(*again);
+            const int frameWidth = ext.left + ext.right, frameHeight = ext.top + ext.bottom;
+            w = std::max<int>(w, limits.ptMinTrackSize.x - frameWidth);
+            h = std::max<int>(h, limits.ptMinTrackSize.y - frameHeight);
+            w = std::min<int>(w, limits.ptMaxTrackSize.x - frameWidth);
+            h = std::min<int>(h, limits.ptMaxTrackSize.y - frameHeight);
         }
         const bool clamped = w != e.width || h != e.height;
         ApplyPlacement(*again, again->x, again->y, w, h, false, true, clamped);

@@ -30,13 +30,9 @@ bool Reveal(HWND handle) {
     window->visible = true;
     if (!window->IsChild() && !window->everShown) {
         window->everShown = true;
-        const MINMAXINFO limits = QueryMinMax(*window);
+        // Tells the desktop the size limits before it maps the window.
+        QueryMinMax(*window);
         if ((window = FindWindow(handle)) == nullptr) return false;
-        const FrameExtents ext = OuterExtents(*window);
-        if (window->native) {
-            CurrentDriver().SetMinimumSize(window->native, limits.ptMinTrackSize.x - ext.left - ext.right,
-                                           limits.ptMinTrackSize.y - ext.top - ext.bottom);
-        }
     }
     window->nonClientPending = !window->IsChild();
     // Everything inside comes into view with it.

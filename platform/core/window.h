@@ -2,6 +2,7 @@
 // tree of top-level windows, focus, capture, activation). Internal to platform/.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ struct Window {
     bool maximized = false;
     int restoreX = 0, restoreY = 0, restoreWidth = 0, restoreHeight = 0;
     bool everShown = false;
+    // The surface's size limits last given to the desktop: min width, height, max width, height.
+    std::array<int, 4> toldLimits = {-1, -1, -1, -1};
 
     // Painting: the invalid area in client coordinates and whether it wants erasing.
     IntRect invalid;

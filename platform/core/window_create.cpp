@@ -40,6 +40,23 @@ void DefaultPlacement(int& x, int& y, int& width, int& height) {
     if (y == CW_USEDEFAULT) y = std::max(0, (screenHeight - height) / 2);
 }
 
+// The position and size asked for are the outer ones; once the desktop has said how thick
+// its frame will be, the surface is what remains inside it.
+void FitInsideFrame(Window& window, int x, int y, int width, int height) {
+    const RECT inside = SurfaceRectFromOuter(window, x, y, width, height);
+    const int insideWidth = std::max(0, static_cast<int>(inside.right - inside.left));
+    const int insideHeight = std::max(0, static_cast<int>(inside.bottom - inside.top));
+    if (inside.left != window.x || inside.top != window.y) {
+        window.x = inside.left, window.y = inside.top;
+        CurrentDriver().SetPosition(window.native, window.x, window.y);
+    }
+    if (insideWidth != window.width || insideHeight != window.height) {
+        window.width = insideWidth, window.height = insideHeight;
+        *window.surface = Surface(insideWidth, insideHeight);
+        CurrentDriver().SetSize(window.native, insideWidth, insideHeight);
+    }
+}
+
 HWND OwnerTopLevel(HWND parent) {
     Window* owner = TopLevelOf(FindWindow(parent));
     return owner && !owner->isDesktop ? owner->handle : HWND();
@@ -116,11 +133,15 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         NativeWindowRequest request;
         request.kind = KindFor(style);
         request.title = window->text;
+        request.modal = (exStyle & WS_EX_DLGMODALFRAME) != 0;
         request.x = window->x, request.y = window->y;
         request.width = window->width, request.height = window->height;
         if (Window* owner = FindWindow(window->owner)) request.owner = owner->native;
         window->native = CurrentDriver().CreateNativeWindow(request);
-        if (window->native) ShowClassIcon(window->native, *windowClass);
+        if (window->native) {
+            ShowClassIcon(window->native, *windowClass);
+            FitInsideFrame(*window, x, y, width, height);
+        }
         window->nonClientPending = true;
     }
     window->restoreX = window->x, window->restoreY = window->y;

@@ -1,6 +1,7 @@
 // Where windows are: their rectangles, client areas, coordinate conversions, and the changes
 // of placement with the WM_MOVE / WM_SIZE / WM_GETMINMAXINFO messages that go with them.
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/core/nonclient.h"
@@ -71,7 +72,24 @@ MINMAXINFO QueryMinMax(Window& window) {
     info.ptMinTrackSize = POINT{112 + ext.left + ext.right, 27 + ext.top + ext.bottom};
     info.ptMaxTrackSize = POINT{screenWidth + 2 * (ext.left + ext.right + 8),
                                 screenHeight + 2 * (ext.top + ext.bottom + 8)};
-    SendMessage(window.handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    const HWND handle = window.handle;
+    SendMessage(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    // The desktop enforces the limits while the user drags a border, so it hears of them
+    // before the window first shows and whenever the answer changes.
+    Window* again = FindWindow(handle);
+    if (again && again->everShown && again->native && !again->IsChild()) {
+        const FrameExtents now = OuterExtents(*again);
+        const int horizontal = now.left + now.right, vertical = now.top + now.bottom;
+        const std::array<int, 4> limits = {
+            std::max(0, static_cast<int>(info.ptMinTrackSize.x) - horizontal),
+            std::max(0, static_cast<int>(info.ptMinTrackSize.y) - vertical),
+            std::max(0, static_cast<int>(info.ptMaxTrackSize.x) - horizontal),
+            std::max(0, static_cast<int>(info.ptMaxTrackSize.y) - vertical)};
+        if (limits != again->toldLimits) {
+            again->toldLimits = limits;
+            CurrentDriver().SetSizeLimits(again->native, limits[0], limits[1], limits[2], limits[3]);
+        }
+    }
     return info;
 }
 

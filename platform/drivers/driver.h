@@ -27,6 +27,8 @@ struct NativeWindowRequest {
     int x = 0, y = 0;          // screen position of the surface's top-left
     int width = 0, height = 0; // the surface's size (our whole window, menu bar included)
     NativeWindowId owner = 0;
+    // A modal dialog or message box: typed and kept as one by the desktop, of fixed size.
+    bool modal = false;
 };
 
 struct DriverEvent {
@@ -81,10 +83,15 @@ public:
     virtual void DestroyNativeWindow(NativeWindowId id) = 0;
     virtual void SetTitle(NativeWindowId id, const std::string& title) = 0;
     virtual void SetIcon(NativeWindowId id, const Surface& icon) = 0;
-    virtual void SetMinimumSize(NativeWindowId id, int width, int height) = 0;
+    // The smallest and largest sizes of the window's surface the desktop may give it (a
+    // largest size of 0 sets no limit); told before the window first shows and on change.
+    virtual void SetSizeLimits(NativeWindowId id, int minWidth, int minHeight, int maxWidth,
+                               int maxHeight) = 0;
     virtual void SetPosition(NativeWindowId id, int x, int y) = 0;
     virtual void SetSize(NativeWindowId id, int width, int height) = 0;
     virtual void SetShowState(NativeWindowId id, ShowState state) = 0;
+    // What the desktop's frame adds around the surface; known from the window's creation on
+    // where the desktop says so in advance.
     virtual FrameExtents GetFrameExtents(NativeWindowId id) = 0;
     // Shows the given rectangle of the window's surface now.
     virtual void Present(NativeWindowId id, const Surface& surface, const IntRect& dirty) = 0;

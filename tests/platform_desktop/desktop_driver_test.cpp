@@ -116,7 +116,7 @@ TEST_F(DesktopWindows, EveryKindOpensShowsAndCloses) {
     EXPECT_NE(popupId, 0u);
     EXPECT_NE(dialogId, frameId);
 
-    driver_->SetMinimumSize(frameId, 100, 80);
+    driver_->SetSizeLimits(frameId, 100, 80, 0, 0);
     driver_->SetShowState(frameId, platform::ShowState::Normal);
     EXPECT_TRUE(WaitFor(DriverEvent::Type::Expose, frameId, 2000));
     platform::Surface green(320, 200, 0x00008000);

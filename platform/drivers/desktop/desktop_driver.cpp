@@ -4,6 +4,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/drivers/desktop/display_scale.h"
 #include "platform/drivers/desktop/x11_errors.h"
 #include "platform/user.h"
 
@@ -12,7 +13,8 @@ namespace platform {
 DesktopDriver::DesktopDriver() = default;
 
 DesktopDriver::~DesktopDriver() {
-    // The audio device and the windows go before SDL itself.
+    // The audio device and the windows go before SDL itself; the keeper stops first.
+    keeper_.reset();
     audio_.reset();
     windows_.clear();
     if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -55,13 +57,36 @@ bool DesktopDriver::Start() {
         videoUp_ = false;
         return false;
     }
-    if (driver && !std::strcmp(driver, "x11")) IgnoreStrayX11Errors();
+    int xftDpi = 0;
+    if (driver && !std::strcmp(driver, "x11")) {
+        IgnoreStrayX11Errors();
+        keeper_ = std::make_unique<ExposeKeeper>();
+        const bool kept = keeper_->Start();
+        xftDpi = keeper_->XftDpi();
+        if (!kept) keeper_.reset();
+    }
+    SDL_DisplayMode mode{};
+    const bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0;
+    scale_ = DisplayScaleFromEnvironment(xftDpi, known ? mode.w : 0, known ? mode.h : 0);
     return true;
 }
 
 SDL_Window* DesktopDriver::Find(NativeWindowId id) const {
     auto found = windows_.find(id);
     return found == windows_.end() ? nullptr : found->second.get();
+}
+
+DesktopDriver::Details* DesktopDriver::DetailsOf(NativeWindowId id) {
+    auto found = details_.find(id);
+    return found == details_.end() ? nullptr : &found->second;
+}
+
+void DesktopDriver::RefreshFrame(NativeWindowId id) {
+    Details* details = DetailsOf(id);
+    if (!details || !details->onX11 || details->kind == NativeWindowKind::Popup) return;
+    const FrameExtents now = ReadFrameExtents(details->x11);
+    // A window manager that has not said anything keeps what was known.
+    if (now.left || now.top || now.right || now.bottom) details->frame = now;
 }
 
 NativeWindowId DesktopDriver::CreateNativeWindow(const NativeWindowRequest& request) {
@@ -72,9 +97,10 @@ NativeWindowId DesktopDriver::CreateNativeWindow(const NativeWindowRequest& requ
     case NativeWindowKind::Dialog: flags |= SDL_WINDOW_SKIP_TASKBAR; break;
     case NativeWindowKind::Popup: flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR; break;
     }
-    const int width = request.width > 0 ? request.width : 1;
-    const int height = request.height > 0 ? request.height : 1;
-    WindowPtr window(SDL_CreateWindow(request.title.c_str(), request.x, request.y, width, height, flags));
+    const int width = ToReal(request.width > 0 ? request.width : 1, scale_);
+    const int height = ToReal(request.height > 0 ? request.height : 1, scale_);
+    WindowPtr window(SDL_CreateWindow(request.title.c_str(), ToReal(request.x, scale_),
+                                      ToReal(request.y, scale_), width, height, flags));
     if (!window) return 0;
     if (request.kind != NativeWindowKind::Frame) {
         // Transient for the owner: the desktop keeps it above the owner and centres it there.
@@ -82,6 +108,24 @@ NativeWindowId DesktopDriver::CreateNativeWindow(const NativeWindowRequest& requ
     }
     const NativeWindowId id = SDL_GetWindowID(window.get());
     if (id == 0) return 0;
+    Details details;
+    details.kind = request.kind;
+    details.modal = request.modal;
+    details.onX11 = X11TargetOf(window.get(), details.x11);
+    if (details.onX11) {
+        if (request.modal) {
+            MarkAsDialog(details.x11, request.kind != NativeWindowKind::Popup);
+            SetSizeHints(details.x11, width, height, width, height);
+        }
+        // Known before the window shows, so the outer size asked for is the outer size seen.
+        if (request.kind != NativeWindowKind::Popup) {
+            details.frame = RequestFrameExtents(details.x11);
+            MoveInside(details.x11, ToReal(request.x, scale_), ToReal(request.y, scale_),
+                       details.frame);
+        }
+        if (keeper_) keeper_->Track(details.x11.window);
+    }
+    details_[id] = details;
     windows_[id] = std::move(window);
     if (request.owner) owners_[id] = request.owner;
     return id;
@@ -90,8 +134,12 @@ NativeWindowId DesktopDriver::CreateNativeWindow(const NativeWindowRequest& requ
 void DesktopDriver::DestroyNativeWindow(NativeWindowId id) {
     if (id == grabWindow_) SetPointerGrab(id, false);
     PassKeyboardToOwner(id);
+    if (Details* details = DetailsOf(id); details && details->onX11 && keeper_) {
+        keeper_->Untrack(details->x11.window);
+    }
     windows_.erase(id);
     owners_.erase(id);
+    details_.erase(id);
 }
 
 void DesktopDriver::SetTitle(NativeWindowId id, const std::string& title) {
@@ -115,18 +163,48 @@ void DesktopDriver::SetIcon(NativeWindowId id, const Surface& icon) {
     SDL_FreeSurface(surface);
 }
 
-void DesktopDriver::SetMinimumSize(NativeWindowId id, int width, int height) {
-    if (SDL_Window* window = Find(id)) SDL_SetWindowMinimumSize(window, width, height);
+void DesktopDriver::SetSizeLimits(NativeWindowId id, int minWidth, int minHeight, int maxWidth,
+                                  int maxHeight) {
+    SDL_Window* window = Find(id);
+    Details* details = DetailsOf(id);
+    // A dialog keeps its fixed size.
+    if (!window || !details || details->modal) return;
+    if (details->onX11) {
+        SetSizeHints(details->x11, ToReal(minWidth, scale_), ToReal(minHeight, scale_),
+                     ToReal(maxWidth, scale_), ToReal(maxHeight, scale_));
+        return;
+    }
+    SDL_SetWindowMinimumSize(window, ToReal(minWidth, scale_), ToReal(minHeight, scale_));
+    if (maxWidth > 0 && maxHeight > 0) {
+        SDL_SetWindowMaximumSize(window, ToReal(maxWidth, scale_), ToReal(maxHeight, scale_));
+    }
 }
 
 void DesktopDriver::SetPosition(NativeWindowId id, int x, int y) {
-    if (SDL_Window* window = Find(id)) SDL_SetWindowPosition(window, x, y);
+    SDL_Window* window = Find(id);
+    if (!window) return;
+    Details* details = DetailsOf(id);
+    if (details && details->onX11) {
+        RefreshFrame(id);
+        MoveInside(details->x11, ToReal(x, scale_), ToReal(y, scale_), details->frame);
+        return;
+    }
+    SDL_SetWindowPosition(window, ToReal(x, scale_), ToReal(y, scale_));
 }
 
 void DesktopDriver::SetSize(NativeWindowId id, int width, int height) {
     if (SDL_Window* window = Find(id)) {
-        SDL_SetWindowSize(window, width > 0 ? width : 1, height > 0 ? height : 1);
+        const int w = ToReal(width > 0 ? width : 1, scale_), h = ToReal(height > 0 ? height : 1, scale_);
+        SDL_SetWindowSize(window, w, h);
+        Details* details = DetailsOf(id);
+        if (details && details->modal && details->onX11) SetSizeHints(details->x11, w, h, w, h);
     }
+}
+
+void DesktopDriver::PrepareToShow(NativeWindowId id, SDL_Window* window) {
+    Details* details = DetailsOf(id);
+    if (!details || !details->onX11 || !details->modal) return;
+    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN)) SetModalStateBeforeMapping(details->x11);
 }
 
 void DesktopDriver::SetShowState(NativeWindowId id, ShowState state) {
@@ -139,8 +217,14 @@ void DesktopDriver::SetShowState(NativeWindowId id, ShowState state) {
         SDL_HideWindow(window);
         break;
     case ShowState::Normal:
+        PrepareToShow(id, window);
         SDL_ShowWindow(window);
         if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) SDL_RestoreWindow(window);
+        if (Details* details = DetailsOf(id); details && details->modal && details->onX11) {
+            // A dialog opens with the keyboard, as the player expects to answer it at once.
+            RequestActivation(details->x11);
+        }
+        RefreshFrame(id);
         break;
     case ShowState::Minimized:
         SDL_ShowWindow(window);
@@ -150,6 +234,7 @@ void DesktopDriver::SetShowState(NativeWindowId id, ShowState state) {
         // Asked before mapping, the desktop maps it maximised instead of resizing it later.
         SDL_MaximizeWindow(window);
         SDL_ShowWindow(window);
+        RefreshFrame(id);
         break;
     }
 }
@@ -158,10 +243,13 @@ FrameExtents DesktopDriver::GetFrameExtents(NativeWindowId id) {
     FrameExtents extents;
     SDL_Window* window = Find(id);
     if (!window) return extents;
+    if (Details* details = DetailsOf(id); details && details->onX11) {
+        return FrameToProgram(details->frame, scale_);
+    }
     int top = 0, left = 0, bottom = 0, right = 0;
     // Fails where the desktop does not tell (no window manager): no decorations then.
     if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
-        extents = FrameExtents{left, top, right, bottom};
+        extents = FrameToProgram(FrameExtents{left, top, right, bottom}, scale_);
     }
     return extents;
 }
@@ -171,30 +259,45 @@ void DesktopDriver::Present(NativeWindowId id, const Surface& surface, const Int
     if (!window) return;
     SDL_Surface* target = SDL_GetWindowSurface(window);
     if (!target) return;
+    Details* details = DetailsOf(id);
     // The window may already have another size than our surface (a resize on its way).
-    IntRect area = Intersect(dirty, IntRect{0, 0, surface.width, surface.height});
-    area = Intersect(area, IntRect{0, 0, target->w, target->h});
+    const IntRect area = Intersect(dirty, IntRect{0, 0, surface.width, surface.height});
     if (area.Empty()) return;
 
+    std::unique_lock<std::mutex> hold;
+    if (keeper_) hold = keeper_->Hold();
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-    const std::uint32_t* source = surface.Row(area.top) + area.left;
-    auto* destination = static_cast<std::uint8_t*>(target->pixels) +
-                        static_cast<std::size_t>(area.top) * target->pitch +
-                        static_cast<std::size_t>(area.left) * target->format->BytesPerPixel;
+    IntRect shown;
     if (target->format->format == SDL_PIXELFORMAT_RGB888) {
-        // Our pixel layout already: straight row copies.
-        const std::size_t rowBytes = static_cast<std::size_t>(area.Width()) * 4;
-        for (int row = 0; row < area.Height(); ++row) {
-            std::memcpy(destination + static_cast<std::size_t>(row) * target->pitch,
-                        source + static_cast<std::size_t>(row) * surface.width, rowBytes);
+        // Our pixel layout already: straight copies, each pixel a block at a larger scale.
+        shown = ScalePixels(surface, area, scale_, static_cast<std::uint8_t*>(target->pixels),
+                            target->w, target->h, target->pitch);
+        if (keeper_ && details && details->onX11 && !shown.Empty()) {
+            keeper_->Keep(details->x11.window, static_cast<const std::uint8_t*>(target->pixels),
+                          target->pitch, target->w, target->h, shown);
         }
     } else {
-        SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_RGB888, source,
-                          surface.width * 4, target->format->format, destination, target->pitch);
+        // Scaled in our layout first, then converted to the window's.
+        const IntRect real = Intersect(IntRect{area.left * scale_, area.top * scale_,
+                                               area.right * scale_, area.bottom * scale_},
+                                       IntRect{0, 0, target->w, target->h});
+        if (!real.Empty()) {
+            std::vector<std::uint8_t> scaled(static_cast<std::size_t>(target->w) * target->h * 4);
+            shown = ScalePixels(surface, area, scale_, scaled.data(), target->w, target->h,
+                                target->w * 4);
+            const std::uint8_t* source = scaled.data() +
+                                         (static_cast<std::size_t>(shown.top) * target->w + shown.left) * 4;
+            auto* destination = static_cast<std::uint8_t*>(target->pixels) +
+                                static_cast<std::size_t>(shown.top) * target->pitch +
+                                static_cast<std::size_t>(shown.left) * target->format->BytesPerPixel;
+            SDL_ConvertPixels(shown.Width(), shown.Height(), SDL_PIXELFORMAT_RGB888, source,
+                              target->w * 4, target->format->format, destination, target->pitch);
+        }
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (shown.Empty()) return;
 
-    const SDL_Rect rect{area.left, area.top, area.Width(), area.Height()};
+    const SDL_Rect rect{shown.left, shown.top, shown.Width(), shown.Height()};
     SDL_UpdateWindowSurfaceRects(window, &rect, 1);
 }
 
@@ -233,8 +336,8 @@ void DesktopDriver::PlayPcm(const PcmSound& sound) {
 void DesktopDriver::ScreenSize(int& width, int& height) {
     SDL_DisplayMode mode{};
     if (videoUp_ && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
-        width = mode.w;
-        height = mode.h;
+        width = ToProgram(mode.w, scale_);
+        height = ToProgram(mode.h, scale_);
         return;
     }
     width = 1024;

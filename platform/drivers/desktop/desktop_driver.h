@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "platform/drivers/desktop/desktop_audio.h"
+#include "platform/drivers/desktop/x11_expose_keeper.h"
+#include "platform/drivers/desktop/x11_window_hints.h"
 #include "platform/drivers/driver.h"
 
 namespace platform {
@@ -24,7 +26,8 @@ public:
     void DestroyNativeWindow(NativeWindowId id) override;
     void SetTitle(NativeWindowId id, const std::string& title) override;
     void SetIcon(NativeWindowId id, const Surface& icon) override;
-    void SetMinimumSize(NativeWindowId id, int width, int height) override;
+    void SetSizeLimits(NativeWindowId id, int minWidth, int minHeight, int maxWidth,
+                       int maxHeight) override;
     void SetPosition(NativeWindowId id, int x, int y) override;
     void SetSize(NativeWindowId id, int width, int height) override;
     void SetShowState(NativeWindowId id, ShowState state) override;
@@ -45,7 +48,20 @@ private:
     };
     using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 
+    // What the driver knows of a window besides SDL's record of it.
+    struct Details {
+        NativeWindowKind kind = NativeWindowKind::Frame;
+        bool modal = false;
+        bool onX11 = false;
+        X11Target x11;
+        FrameExtents frame; // real pixels
+    };
+
     SDL_Window* Find(NativeWindowId id) const;
+    Details* DetailsOf(NativeWindowId id);
+    // Learns the frame again once the window manager has framed a shown window.
+    void RefreshFrame(NativeWindowId id);
+    void PrepareToShow(NativeWindowId id, SDL_Window* window);
     void Translate(const SDL_Event& event, std::vector<DriverEvent>& out);
     // Without a window manager nobody moves the keyboard between our windows: X drops it
     // when the focused window goes and a click does not bring it. These two do what a
@@ -58,6 +74,9 @@ private:
     std::map<NativeWindowId, NativeWindowId> owners_; // a window's owner, for those with one
     NativeWindowId grabWindow_ = 0; // holds the pointer while a button is down
     std::unique_ptr<DesktopAudio> audio_;
+    std::map<NativeWindowId, Details> details_;
+    std::unique_ptr<ExposeKeeper> keeper_; // X only
+    int scale_ = 1; // real pixels per program pixel
 };
 
 // Appends the driver events one SDL event stands for (none for events we do not use).

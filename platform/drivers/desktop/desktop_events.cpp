@@ -1,5 +1,6 @@
 // SDL's input and window events as driver events, and the wait for them.
 #include "platform/drivers/desktop/desktop_driver.h"
+#include "platform/drivers/desktop/display_scale.h"
 #include "platform/drivers/desktop/sdl_keys.h"
 
 namespace platform {
@@ -139,9 +140,19 @@ void DesktopDriver::Translate(const SDL_Event& event, std::vector<DriverEvent>& 
     if (event.type == SDL_MOUSEBUTTONDOWN) TakeKeyboardForPress(event.button.windowID);
     const std::size_t first = out.size();
     TranslateSdlEvent(event, out);
-    if (!grabWindow_) return;
-    SDL_Window* window = Find(grabWindow_);
-    for (std::size_t i = first; i < out.size(); ++i) RedirectToGrab(out[i], grabWindow_, window);
+    if (grabWindow_) {
+        SDL_Window* window = Find(grabWindow_);
+        for (std::size_t i = first; i < out.size(); ++i) RedirectToGrab(out[i], grabWindow_, window);
+    }
+    for (std::size_t i = first; i < out.size(); ++i) {
+        // The window manager has framed the window by the time it is shown or placed.
+        const auto type = out[i].type;
+        if (type == DriverEvent::Type::Moved || type == DriverEvent::Type::Resized ||
+            type == DriverEvent::Type::Expose) {
+            RefreshFrame(out[i].window);
+        }
+        EventToProgram(out[i], scale_);
+    }
 }
 
 bool DesktopDriver::WaitEvents(std::vector<DriverEvent>& out, std::uint32_t untilTick) {

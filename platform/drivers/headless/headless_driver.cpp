@@ -60,10 +60,14 @@ void HeadlessDriver::SetTitle(NativeWindowId id, const std::string& title) {
 
 void HeadlessDriver::SetIcon(NativeWindowId, const Surface&) {}
 
-void HeadlessDriver::SetMinimumSize(NativeWindowId id, int width, int height) {
+void HeadlessDriver::SetSizeLimits(NativeWindowId id, int minWidth, int minHeight, int maxWidth,
+                                   int maxHeight) {
     if (auto it = windows_.find(id); it != windows_.end()) {
-        it->second.minWidth = width;
-        it->second.minHeight = height;
+        it->second.minWidth = minWidth;
+        it->second.minHeight = minHeight;
+        it->second.maxWidth = maxWidth;
+        it->second.maxHeight = maxHeight;
+        ++it->second.limitsTold;
     }
 }
 
@@ -94,7 +98,11 @@ void HeadlessDriver::SetShowState(NativeWindowId id, ShowState state) {
     }
 }
 
-FrameExtents HeadlessDriver::GetFrameExtents(NativeWindowId) { return FrameExtents{}; }
+FrameExtents HeadlessDriver::GetFrameExtents(NativeWindowId id) {
+    auto it = windows_.find(id);
+    if (it == windows_.end() || it->second.request.kind == NativeWindowKind::Popup) return {};
+    return frame_;
+}
 
 void HeadlessDriver::Present(NativeWindowId id, const Surface& surface, const IntRect& dirty) {
     auto it = windows_.find(id);

@@ -27,7 +27,8 @@ public:
     void DestroyNativeWindow(NativeWindowId id) override;
     void SetTitle(NativeWindowId id, const std::string& title) override;
     void SetIcon(NativeWindowId id, const Surface& icon) override;
-    void SetMinimumSize(NativeWindowId id, int width, int height) override;
+    void SetSizeLimits(NativeWindowId id, int minWidth, int minHeight, int maxWidth,
+                       int maxHeight) override;
     void SetPosition(NativeWindowId id, int x, int y) override;
     void SetSize(NativeWindowId id, int width, int height) override;
     void SetShowState(NativeWindowId id, ShowState state) override;
@@ -56,10 +57,14 @@ public:
     struct NativeState {
         NativeWindowRequest request;
         ShowState state = ShowState::Hidden;
-        int minWidth = 0, minHeight = 0;
+        int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+        int limitsTold = 0; // how often the size limits were given
         Surface shown; // what has been presented
     };
     const NativeState* Find(NativeWindowId id) const;
+    // The frame a window manager would put around each decorated window from now on (none
+    // by default, as on a bare display); pop-ups stay undecorated.
+    void SetFrameExtents(const FrameExtents& extents) { frame_ = extents; }
 
 private:
     int screenWidth_, screenHeight_;
@@ -71,6 +76,7 @@ private:
     NativeWindowId nextId_ = 1;
     NativeWindowId grabbed_ = 0;
     std::size_t presents_ = 0;
+    FrameExtents frame_;
 };
 
 // Reads PELLIX_SCREEN=WxH; the fallback size when it is missing or unusable.

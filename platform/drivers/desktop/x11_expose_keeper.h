@@ -1,0 +1,71 @@
+// Keeps our windows' pictures on an X screen while the program's thread is busy. X keeps no
+// pixels of a window that something covered: when a menu, a dialog or another program goes
+// away, the window is told to draw that part again (an Expose event). The program's thread
+// answers that only when it next reads events, and during a wait, a synchronous sound or a
+// card flight it does not, so the screen would show what had been over the window. This
+// keeper runs a thread with its own display connection that hears the same Expose events and
+// puts back the last picture presented, at once, whatever the program's thread is doing. It
+// touches neither SDL nor the program: no message or input is delivered by it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "platform/core/surface.h"
+
+namespace platform {
+
+class ExposeKeeper {
+public:
+    ExposeKeeper() = default;
+    ExposeKeeper(const ExposeKeeper&) = delete;
+    ExposeKeeper& operator=(const ExposeKeeper&) = delete;
+    ~ExposeKeeper();
+
+    // Opens the connection (the display SDL uses, from DISPLAY) and starts the thread; false
+    // where that fails or the screen's pixels are not 32-bit 0x00RRGGBB like ours.
+    bool Start();
+    // The Xft.dpi of the display's X resources, 0 when it is not set.
+    int XftDpi() const { return xftDpi_; }
+
+    void Track(unsigned long window);
+    void Untrack(unsigned long window);
+
+    // Held while a new picture is written and sent through SDL, so the keeper's copy and the
+    // screen never disagree for long and an older copy never lands over a newer picture.
+    std::unique_lock<std::mutex> Hold() { return std::unique_lock<std::mutex>(mutex_); }
+    // Under Hold: takes `area` of a presented 32-bit picture (the window's whole size is
+    // width x height) as the window's kept picture.
+    void Keep(unsigned long window, const std::uint8_t* pixels, int pitch, int width,
+              int height, const IntRect& area);
+
+    // Expose areas answered so far (for measuring).
+    std::uint64_t Answered() const;
+
+private:
+    struct Picture {
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> pixels;
+    };
+
+    void Run();
+    void Repaint(unsigned long window, const IntRect& area);
+    void Wake();
+
+    void* display_ = nullptr; // Display*, used by the keeper's thread only once it runs
+    int xftDpi_ = 0;
+    int wakeRead_ = -1, wakeWrite_ = -1;
+    std::thread thread_;
+
+    mutable std::mutex mutex_;
+    bool stopping_ = false;
+    std::map<unsigned long, Picture> pictures_;
+    std::set<unsigned long> toSelect_;
+    std::uint64_t answered_ = 0;
+};
+
+} // namespace platform
