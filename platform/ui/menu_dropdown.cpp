@@ -1,6 +1,7 @@
 #include "platform/ui/menu_dropdown.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/ui/dialog_navigation.h"
 #include "platform/ui/menu_paint.h"
@@ -45,9 +46,11 @@ RECT ScreenRectOf(HWND window) {
     return rect;
 }
 
-// The frame's children under the closed drop-down paint again; the frame itself hears of it
-// from the window manager when the drop-down window goes.
+// The frame and its children under the closed drop-down paint again at once, before the
+// chosen command runs: a command that then waits (a deal, a sound) must not leave the
+// drop-down standing on the screen.
 void RepaintCovered(HWND frame, const RECT& screenArea) {
+    std::vector<HWND> covered;
     for (HWND child : ChildControls(frame)) {
         if (!IsWindowVisible(child)) continue;
         RECT overlap;
@@ -57,12 +60,18 @@ void RepaintCovered(HWND frame, const RECT& screenArea) {
         ClientToScreen(child, &origin);
         OffsetRect(&overlap, -origin.x, -origin.y);
         InvalidateRect(child, &overlap, TRUE);
+        covered.push_back(child);
     }
     RECT inFrame = screenArea;
     POINT origin{0, 0};
     ClientToScreen(frame, &origin);
     OffsetRect(&inFrame, -origin.x, -origin.y);
     InvalidateRect(frame, &inFrame, TRUE);
+    // The frame first: its children lie over it.
+    UpdateWindow(frame);
+    for (HWND child : covered) {
+        if (IsWindow(child)) UpdateWindow(child);
+    }
 }
 
 } // namespace

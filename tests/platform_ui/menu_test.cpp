@@ -232,3 +232,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// Where the watching frame looks when a command arrives, and what it saw there.
+POINT g_watchAt{};
+COLORREF g_seenAtCommand = 0;
+
+LRESULT WatchingFrameProcedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_COMMAND) g_seenAtCommand = ScreenPixel(g_watchAt.x, g_watchAt.y);
+    return FrameProcedure(w, m, wp, lp);
+}
+
+// A command that then blocks (a deal's waits, a sound) must find the drop-down gone from the
+// screen already: what it covered is painted again before the command is heard.
+TEST_F(MenuTest, WhatTheDropDownCoveredIsOnTheScreenBeforeTheCommandArrives) {
+    log.idleSteps.push_back([&](HWND dropDown) {
+        g_watchAt = DropItemCentre(dropDown, game, 3);
+        ClickAt(g_watchAt);
+    });
+    SetWindowLongPtr(frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchingFrameProcedure));
+    ClickAt(BarItemCentre(0));
+    RunUntilIdle();
+    ASSERT_EQ(log.commands, std::vector<int>{1401});
+    EXPECT_EQ(g_seenAtCommand, GetSysColor(COLOR_WINDOW));
+}
+
+} // namespace
