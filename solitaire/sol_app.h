@@ -35,6 +35,8 @@ public:
     void InitMainWindow() override;
     // Closes the game and has the frame create the current game anew.
     void NewGame() override;
+    // Writes "GameId".
+    void SaveOnExit() override;
 
     TSolFrm* SolFrame() const;
     SolGame* Game() const { return CurrentGame.get(); }

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/drivers/desktop/desktop_signals.h"
 #include "platform/drivers/desktop/x11_errors.h"
+#include "platform/drivers/desktop/x11_lost_display.h"
 #include "platform/user.h"
 
 namespace platform {
@@ -55,7 +57,11 @@ bool DesktopDriver::Start() {
         videoUp_ = false;
         return false;
     }
-    if (driver && !std::strcmp(driver, "x11")) IgnoreStrayX11Errors();
+    if (driver && !std::strcmp(driver, "x11")) {
+        IgnoreStrayX11Errors();
+        EndSessionWhenDisplayIsLost();
+    }
+    EndOnHangUpAsOnTerminate();
     return true;
 }
 
