@@ -22,10 +22,10 @@ void EndSessionForLostDisplay(const char* displayName) {
     if (!ending) {
         ending = true;
         SendEndSession();
-        std::fprintf(stderr, "pellix: lost the connection to display %s\n",
-                     displayName && *displayName ? displayName : "(unnamed)");
-        std::fflush(stderr);
     }
+    std::fprintf(stderr, "pellix: lost the connection to display %s\n",
+                 displayName && *displayName ? displayName : "(unnamed)");
+    std::fflush(stderr);
     // Not exit(): the destructors it runs would close windows and free surfaces that belong
     // to the dead display.
     std::_Exit(1);

@@ -10,8 +10,8 @@ namespace platform {
 void SendEndSession();
 
 // Sends WM_ENDSESSION, prints one line naming the display and ends the process with status 1.
-// A second call while the first is running (a window touching the display again) ends it at
-// once.
+// A call made while the windows are being told (one touching the display again) ends the
+// process at once, with the same line.
 [[noreturn]] void EndSessionForLostDisplay(const char* displayName);
 
 } // namespace platform
