@@ -15,7 +15,9 @@ TSolApp::~TSolApp() {
     SaveOnExit();
 }
 
-void TSolApp::SaveOnExit() { WriteInteger("", GameIdSetting, CurrentGameId); }
+void TSolApp::SaveOnExit() {
+    if (GameIdRead) WriteInteger("", GameIdSetting, CurrentGameId);
+}
 
 void TSolApp::InitInstance() {
     PellixApp::InitInstance();

@@ -60,4 +60,18 @@ TEST_F(SessionEndTest, EndingTheSessionStoresTheGameWithoutEndingTheProgram) {
     EXPECT_TRUE(IsWindow(Frame()));
 }
 
+TEST_F(SessionEndTest, EndingTheSessionBeforeTheStoredGameIsReadKeepsIt) {
+    StoreInteger("", GameIdSetting, GID_GOLF);
+    platform::testing::OnNextModal([](HWND about) {
+        // The About box comes before the stored game is read and dealt.
+        SendMessage(MainWindowHandle(), WM_ENDSESSION, TRUE, 0);
+        EXPECT_EQ(StoredInteger("", GameIdSetting), GID_GOLF);
+        platform::testing::PressButton(about, IDOK);
+    });
+    app = MakeApplication<TSolApp>();
+    Settle();
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(Game()->GameId(), GID_GOLF);
+}
+
 } // namespace
