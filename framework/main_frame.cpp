@@ -23,3 +23,11 @@ LRESULT OMainFrame::OnSize(WPARAM sizeType, std::int16_t, std::int16_t) {
     }
     return 0;
 }
+
+LRESULT OMainFrame::WndProc(UINT message, WPARAM first, LPARAM second) {
+    if (message == WM_ENDSESSION) {
+        if (first && App) App->SaveOnExit();
+        return 0;
+    }
+    return TWindowEx::WndProc(message, first, second);
+}

@@ -27,6 +27,8 @@ void OApplication::Launch() {
     InitInstance();
 }
 
+void OApplication::SaveOnExit() {}
+
 void OApplication::Run() {
     MSG message;
     // GetMessage answers 0 for the quit message (and -1 only for a bad argument, which would

@@ -40,6 +40,10 @@ class OApplication {
     void Launch();
     // The message loop; returns when the quit message arrives.
     void Run();
+    // Writes what the program keeps from one run to the next when it ends. The class that
+    // keeps something calls it from its destructor; the main frame calls it when the session
+    // ends under the program (WM_ENDSESSION), since no destructor runs then. Default: nothing.
+    virtual void SaveOnExit();
 
     // The settings store (persist.cpp): one key per application under the current user,
     // one subkey per section. Reads give the default for anything missing, damaged or out of
@@ -87,6 +91,8 @@ class OMainFrame : public TWindowEx {
     // Restored: writes the size and "Maximized" 0; maximised: "Maximized" 1; otherwise
     // nothing. Answers 0.
     LRESULT OnSize(WPARAM sizeType, std::int16_t width, std::int16_t height) override;
+    // WM_ENDSESSION for a session that does end: the application saves what Quit saves.
+    LRESULT WndProc(UINT message, WPARAM first, LPARAM second) override;
 
     OApplication* App;
     // The outer rectangle to create the window with.

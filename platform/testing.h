@@ -44,6 +44,10 @@ void DesktopResize(HWND topLevel, int width, int height);
 void DesktopMinimize(HWND topLevel);
 void DesktopMaximize(HWND topLevel);
 void DesktopRestore(HWND topLevel);
+// The session asks the program to end at the tick, as a terminate, hang-up or interrupt
+// signal does on the desktop: the driver's Quit, seen at the first look for input at or
+// after it, so a wait or a sound running then finishes first.
+void RequestQuitAt(DWORD tick);
 
 // Dispatches everything queued (posted messages, input, paints) until the queue is empty or
 // WM_QUIT is seen. Answers false if WM_QUIT was seen (it is left for the caller's loop).

@@ -12,7 +12,11 @@ TSolApp::~TSolApp() {
     // The view destroys what is still registered with it, so the game's piles must be off
     // the table before the game releases them.
     CloseGame();
-    WriteInteger("", GameIdSetting, CurrentGameId);
+    SaveOnExit();
+}
+
+void TSolApp::SaveOnExit() {
+    if (GameIdRead) WriteInteger("", GameIdSetting, CurrentGameId);
 }
 
 void TSolApp::InitInstance() {

@@ -35,6 +35,9 @@ public:
     void InitMainWindow() override;
     // Closes the game and has the frame create the current game anew.
     void NewGame() override;
+    // Writes "GameId", once the stored one has been read: until then the store holds the
+    // game in play.
+    void SaveOnExit() override;
 
     TSolFrm* SolFrame() const;
     SolGame* Game() const { return CurrentGame.get(); }
@@ -44,6 +47,7 @@ public:
     void CloseGame();
 
     eGameId CurrentGameId = GID_STANDARD;
+    bool GameIdRead = false; // by the start-up message
     std::unique_ptr<SolGame> CurrentGame;
 };
 

@@ -122,6 +122,7 @@ void TSolFrm::OnStartUp() {
     const auto stored = SolApplication->ReadIntegerInRange("", GameIdSetting, 0, GameCount - 1,
                                                            GID_STANDARD);
     SolApplication->CurrentGameId = PlayableGame(eGameId(stored));
+    SolApplication->GameIdRead = true;
     SolApplication->NewGame();
     if (StatusBar && !ScoreBox) {
         ScoreBox = CreateScoreBox(*StatusBar);

@@ -81,4 +81,13 @@ private:
     std::vector<std::uint32_t> free_;
 };
 
+// The one table of a kind, made at first use and never destroyed. Modules keep contexts and
+// bitmaps in objects of static storage whose destructors release them; when the process
+// ends through exit() those run after a table made later would already be gone, and would
+// find freed slots still holding their objects and free them a second time.
+template <class Object> HandleTable<Object>& LastingHandleTable() {
+    static auto* table = new HandleTable<Object>();
+    return *table;
+}
+
 } // namespace platform

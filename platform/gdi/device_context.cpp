@@ -8,10 +8,8 @@ namespace platform::gdi {
 
 namespace {
 
-HandleTable<DeviceContext>& Table() {
-    static HandleTable<DeviceContext> table;
-    return table;
-}
+// Outlives every static object that may still release a handle at exit.
+HandleTable<DeviceContext>& Table() { return LastingHandleTable<DeviceContext>(); }
 
 } // namespace
 

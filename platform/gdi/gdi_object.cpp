@@ -10,10 +10,8 @@ namespace platform::gdi {
 
 namespace {
 
-HandleTable<GdiObject>& Table() {
-    static HandleTable<GdiObject> table;
-    return table;
-}
+// Outlives every static object that may still release a handle at exit.
+HandleTable<GdiObject>& Table() { return LastingHandleTable<GdiObject>(); }
 
 HGDIOBJ AddStock(GdiObject object) {
     object.stock = true;

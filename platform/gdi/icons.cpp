@@ -13,10 +13,8 @@ struct IconObject {
     std::vector<std::uint8_t> alpha;
 };
 
-HandleTable<IconObject>& Icons() {
-    static HandleTable<IconObject> table;
-    return table;
-}
+// Outlives every static object that may still release a handle at exit.
+HandleTable<IconObject>& Icons() { return LastingHandleTable<IconObject>(); }
 
 } // namespace
 

@@ -136,6 +136,12 @@ void LoseFocus(HWND topLevel) { PushWindowEvent(topLevel, DriverEvent::Type::Foc
 
 void RequestClose(HWND topLevel) { PushWindowEvent(topLevel, DriverEvent::Type::CloseRequest); }
 
+void RequestQuitAt(DWORD tick) {
+    DriverEvent e;
+    e.type = DriverEvent::Type::Quit;
+    Headless().PushAt(tick, e);
+}
+
 // The desktop changes its own window first, then tells the program, as a real one does. It
 // remembers where a window was before it maximised it.
 struct DesktopPlacement {

@@ -39,6 +39,28 @@ TEST_F(ClockTest, SoundsAreRecordedAndTakeTheirLength) {
     EXPECT_TRUE(PlayedSounds().empty());
 }
 
+TEST_F(ClockTest, AQuitRequestDuringAWaitOrASoundIsSeenWhenItEnds) {
+    platform::PcmSound sound;
+    sound.rate = 1000;
+    sound.samples.assign(400, 0); // 400 ms
+    MSG msg;
+    const DWORD start = GetTickCount();
+    RequestQuitAt(start + 50);
+    Sleep(200);
+    EXPECT_EQ(GetTickCount() - start, 200u) << "the wait is not cut short";
+    EXPECT_EQ(GetMessage(&msg, HWND(), 0, 0), FALSE);
+    EXPECT_EQ(msg.message, WM_QUIT);
+    RequestQuitAt(start + 250);
+    platform::CurrentDriver().PlayPcm(sound);
+    EXPECT_EQ(GetTickCount() - start, 600u) << "nor is the sound";
+    EXPECT_EQ(GetMessage(&msg, HWND(), 0, 0), FALSE);
+    EXPECT_EQ(GetTickCount() - start, 600u);
+    // An idle loop waits for a request still to come.
+    RequestQuitAt(start + 900);
+    EXPECT_EQ(GetMessage(&msg, HWND(), 0, 0), FALSE);
+    EXPECT_EQ(GetTickCount() - start, 900u);
+}
+
 TEST_F(ClockTest, StartupInfoComesFromTheDriver) {
     STARTUPINFO info;
     GetStartupInfo(&info);

@@ -45,6 +45,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"OkButton", MB_OK | MB_ICONWARNING, 0, "OK", IDOK}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
+TEST_F(MessageBoxTest, AQuitRequestClosesTheBoxAsEscapeDoesAndIsLeftForTheLoop) {
+    const struct {
+        UINT flags;
+        int expected;
+    } cases[] = {{MB_OKCANCEL, IDCANCEL}, {MB_YESNOCANCEL, IDCANCEL}, {MB_OK, IDOK}};
+    for (const auto& c : cases) {
+        OnNextModal([](HWND) { RequestQuitAt(Now()); });
+        EXPECT_EQ(MessageBox(owner, "Are you sure?", "Quit", c.flags), c.expected) << c.flags;
+        MSG msg;
+        EXPECT_EQ(GetMessage(&msg, HWND(), 0, 0), FALSE);
+        EXPECT_EQ(msg.message, WM_QUIT);
+    }
+    EXPECT_TRUE(UnansweredModals().empty());
+}
+
 TEST_F(MessageBoxTest, MessageBoxBreaksLinesAtCarriageReturnsAndCentresOnItsOwner) {
     std::string text;
     std::string caption;

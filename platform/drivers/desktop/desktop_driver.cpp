@@ -4,8 +4,10 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/drivers/desktop/desktop_signals.h"
 #include "platform/drivers/desktop/display_scale.h"
 #include "platform/drivers/desktop/x11_errors.h"
+#include "platform/drivers/desktop/x11_lost_display.h"
 #include "platform/user.h"
 
 namespace platform {
@@ -60,6 +62,7 @@ bool DesktopDriver::Start() {
     int xftDpi = 0;
     if (driver && !std::strcmp(driver, "x11")) {
         IgnoreStrayX11Errors();
+        EndSessionWhenDisplayIsLost();
         keeper_ = std::make_unique<ExposeKeeper>();
         const bool kept = keeper_->Start();
         xftDpi = keeper_->XftDpi();
@@ -68,6 +71,7 @@ bool DesktopDriver::Start() {
     SDL_DisplayMode mode{};
     const bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0;
     scale_ = DisplayScaleFromEnvironment(xftDpi, known ? mode.w : 0, known ? mode.h : 0);
+    EndOnHangUpAsOnTerminate();
     return true;
 }
 

@@ -103,6 +103,7 @@ void ExposeKeeper::Keep(unsigned long window, const std::uint8_t* pixels, int pi
         picture.width = width;
         picture.height = height;
     }
+    ++picture.generation;
     const IntRect clipped = Intersect(area, IntRect{0, 0, width, height});
     for (int y = clipped.top; y < clipped.bottom; ++y) {
         std::memcpy(&picture.pixels[static_cast<std::size_t>(y) * width + clipped.left],
@@ -118,38 +119,61 @@ std::uint64_t ExposeKeeper::Answered() const {
 
 void ExposeKeeper::Repaint(unsigned long window, const IntRect& area) {
     auto* display = static_cast<Display*>(display_);
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto found = pictures_.find(window);
-    if (found == pictures_.end()) return;
-    Picture& picture = found->second;
-    const IntRect clipped = Intersect(area, IntRect{0, 0, picture.width, picture.height});
-    if (clipped.Empty()) return;
-    const int screen = DefaultScreen(display);
-    XImage* image = XCreateImage(display, DefaultVisual(display, screen), DefaultDepth(display, screen),
-                                 ZPixmap, 0, reinterpret_cast<char*>(picture.pixels.data()),
-                                 picture.width, picture.height, 32, picture.width * 4);
-    if (!image) return;
-    XPutImage(display, window, DefaultGC(display, screen), image, clipped.left, clipped.top,
-              clipped.left, clipped.top, clipped.Width(), clipped.Height());
-    image->data = nullptr; // the pixels stay ours
-    XDestroyImage(image);
-    // Drawn before the lock is let go, so a newer picture sent through SDL comes after it.
-    XSync(display, False);
-    ++answered_;
+    // The area is copied under the lock and drawn outside it: a call on a connection that has
+    // gone never returns, and must not leave the program's thread waiting for the lock.
+    std::vector<std::uint32_t> copy;
+    IntRect clipped;
+    for (;;) {
+        std::uint64_t generation = 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            auto found = pictures_.find(window);
+            if (found == pictures_.end()) return;
+            const Picture& picture = found->second;
+            clipped = Intersect(area, IntRect{0, 0, picture.width, picture.height});
+            if (clipped.Empty()) return;
+            generation = picture.generation;
+            copy.resize(static_cast<std::size_t>(clipped.Width()) * clipped.Height());
+            for (int y = clipped.top; y < clipped.bottom; ++y) {
+                std::memcpy(&copy[static_cast<std::size_t>(y - clipped.top) * clipped.Width()],
+                            &picture.pixels[static_cast<std::size_t>(y) * picture.width + clipped.left],
+                            sizeof(std::uint32_t) * clipped.Width());
+            }
+        }
+        const int screen = DefaultScreen(display);
+        XImage* image = XCreateImage(display, DefaultVisual(display, screen),
+                                     DefaultDepth(display, screen), ZPixmap, 0,
+                                     reinterpret_cast<char*>(copy.data()), clipped.Width(),
+                                     clipped.Height(), 32, clipped.Width() * 4);
+        if (!image) return;
+        XPutImage(display, window, DefaultGC(display, screen), image, 0, 0, clipped.left,
+                  clipped.top, clipped.Width(), clipped.Height());
+        image->data = nullptr; // the pixels stay ours
+        XDestroyImage(image);
+        XSync(display, False);
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++answered_;
+        // A newer picture presented meanwhile may have reached the screen before our older
+        // copy did: put the newer one back over it.
+        auto found = pictures_.find(window);
+        if (found == pictures_.end() || found->second.generation == generation) return;
+    }
 }
 
 void ExposeKeeper::Run() {
     auto* display = static_cast<Display*>(display_);
     pollfd waits[2] = {{ConnectionNumber(display), POLLIN, 0}, {wakeRead_, POLLIN, 0}};
     for (;;) {
+        std::set<unsigned long> selecting;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (stopping_) return;
-            for (unsigned long window : toSelect_) XSelectInput(display, window, ExposureMask);
-            // In place before the window can be destroyed through SDL's connection.
-            if (!toSelect_.empty()) XSync(display, False);
-            toSelect_.clear();
+            selecting.swap(toSelect_);
         }
+        // A window destroyed meanwhile through SDL's connection only earns an error, which
+        // the driver ignores.
+        for (unsigned long window : selecting) XSelectInput(display, window, ExposureMask);
+        if (!selecting.empty()) XSync(display, False);
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);

@@ -36,7 +36,7 @@ public:
     void Untrack(unsigned long window);
 
     // Held while a new picture is written and sent through SDL, so the keeper's copy and the
-    // screen never disagree for long and an older copy never lands over a newer picture.
+    // screen never disagree for long; a copy drawn while a newer one came is drawn again.
     std::unique_lock<std::mutex> Hold() { return std::unique_lock<std::mutex>(mutex_); }
     // Under Hold: takes `area` of a presented 32-bit picture (the window's whole size is
     // width x height) as the window's kept picture.
@@ -50,6 +50,7 @@ private:
     struct Picture {
         int width = 0, height = 0;
         std::vector<std::uint32_t> pixels;
+        std::uint64_t generation = 0; // counts the presents taken
     };
 
     void Run();

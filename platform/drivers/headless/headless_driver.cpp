@@ -132,7 +132,23 @@ void HeadlessDriver::SetPointerGrab(NativeWindowId id, bool grab) {
     }
 }
 
+void HeadlessDriver::PushAt(std::uint32_t tick, const DriverEvent& event) {
+    auto at = timed_.begin();
+    while (at != timed_.end() && !IsLater(at->first, tick)) ++at;
+    timed_.insert(at, {tick, event});
+}
+
 bool HeadlessDriver::WaitEvents(std::vector<DriverEvent>& out, std::uint32_t untilTick) {
+    // Nothing else to deliver: the clock runs on to the next timed event if the wait lasts
+    // that long.
+    if (input_.empty() && !timed_.empty() && IsLater(timed_.front().first, now_) &&
+        (untilTick == UINT32_MAX || !IsLater(timed_.front().first, untilTick))) {
+        now_ = timed_.front().first;
+    }
+    while (!timed_.empty() && !IsLater(timed_.front().first, now_)) {
+        input_.push_back(timed_.front().second);
+        timed_.pop_front();
+    }
     if (!input_.empty()) {
         out.insert(out.end(), input_.begin(), input_.end());
         input_.clear();

@@ -44,7 +44,10 @@ public:
 
     // ---- For the test interface ----
     void Push(const DriverEvent& event) { input_.push_back(event); }
-    bool HasPendingInput() const { return !input_.empty(); }
+    // Queues the event for the tick: it arrives at the first look for input at or after it,
+    // as a signal caught during a wait is only seen once the wait is over.
+    void PushAt(std::uint32_t tick, const DriverEvent& event);
+    bool HasPendingInput() const { return !input_.empty() || !timed_.empty(); }
     void Advance(std::uint32_t milliseconds) { now_ += milliseconds; }
     const std::vector<PlayedPcm>& Sounds() const { return sounds_; }
     void ClearSounds() { sounds_.clear(); }
@@ -70,6 +73,7 @@ private:
     int screenWidth_, screenHeight_;
     std::uint32_t now_ = 0;
     std::deque<DriverEvent> input_;
+    std::deque<std::pair<std::uint32_t, DriverEvent>> timed_; // in tick order
     std::vector<PlayedPcm> sounds_;
     std::map<NativeWindowId, NativeState> windows_;
     std::vector<NativeWindowId> stacking_; // topmost first
