@@ -39,9 +39,12 @@ public:
     void SleepUntil(std::uint32_t tick) override;
     void PlayPcm(const PcmSound& sound) override;
     void ScreenSize(int& width, int& height) override;
+    std::vector<ScreenArea> Screens() override;
     int StartupShowCommand() override;
 
     // ---- For the test interface ----
+    // Replaces the one screen of the configured size (and its size, by the first of them).
+    void SetScreens(std::vector<ScreenArea> screens);
     void Push(const DriverEvent& event) { input_.push_back(event); }
     bool HasPendingInput() const { return !input_.empty(); }
     void Advance(std::uint32_t milliseconds) { now_ += milliseconds; }
@@ -63,6 +66,7 @@ public:
 
 private:
     int screenWidth_, screenHeight_;
+    std::vector<ScreenArea> screens_; // empty: one screen of the size above
     std::uint32_t now_ = 0;
     std::deque<DriverEvent> input_;
     std::vector<PlayedPcm> sounds_;
