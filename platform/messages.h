@@ -85,6 +85,7 @@ inline constexpr LRESULT HTNOWHERE = 0;
 inline constexpr LRESULT HTCLIENT = 1;
 inline constexpr LRESULT HTCAPTION = 2;
 inline constexpr LRESULT HTMENU = 5;
+inline constexpr LRESULT HTBORDER = 18;
 
 // WM_SYSCOMMAND requests.
 inline constexpr WPARAM SC_MINIMIZE = 0xF020;

@@ -13,6 +13,13 @@ namespace platform::testing {
 // Installs a fresh headless driver (virtual screen, virtual clock at 0, no windows recorded
 // sounds cleared). Call at the start of each test; PELLIX_SCREEN=WxH sets the screen size.
 void ResetHeadless(int screenWidth = 1024, int screenHeight = 768);
+// Gives the virtual desktop these displays (screen coordinates), the primary one first; the
+// screen size becomes the primary's.
+struct TestScreen {
+    RECT bounds;
+    RECT work; // what panels and docks leave to windows
+};
+void SetScreens(const std::vector<TestScreen>& screens);
 
 // ---- The clock ----
 DWORD Now();

@@ -51,6 +51,7 @@ using HMODULE = HINSTANCE;
 using HICON = Handle<struct IconTag>;
 using HCURSOR = Handle<struct CursorTag>;
 using HKEY = Handle<struct KeyTag>;
+using HMONITOR = Handle<struct MonitorTag>;
 using HRSRC = Handle<struct ResourceTag>;
 using HGLOBAL = Handle<struct LoadedResourceTag>;
 

@@ -188,6 +188,22 @@ inline constexpr int SM_CYDOUBLECLK = 37;
 int GetSystemMetrics(int index);
 UINT GetDoubleClickTime();
 
+// ---- Displays ----
+inline constexpr DWORD MONITOR_DEFAULTTONULL = 0;
+inline constexpr DWORD MONITOR_DEFAULTTOPRIMARY = 1;
+inline constexpr DWORD MONITOR_DEFAULTTONEAREST = 2;
+inline constexpr DWORD MONITORINFOF_PRIMARY = 1;
+struct MONITORINFO {
+    DWORD cbSize = sizeof(MONITORINFO);
+    RECT rcMonitor{}; // the whole display
+    RECT rcWork{};    // what panels and docks leave to windows
+    DWORD dwFlags = 0;
+};
+// The display that shares the most area with the rectangle; one that shares none answers
+// by the flags (none, the primary, or the nearest).
+HMONITOR MonitorFromRect(const RECT* rect, DWORD flags);
+BOOL GetMonitorInfo(HMONITOR monitor, MONITORINFO* info);
+
 // ---- The message queue ----
 struct MSG {
     HWND hwnd;

@@ -2,6 +2,7 @@
 
 #include "framework/cmndlgs.h"
 #include "framework/persist.h"
+#include "framework/screen_fit.h"
 #include "framework/utilities.h"
 #include "presentation/card_sounds.h"
 #include "table/about_dlg.h"
@@ -44,6 +45,8 @@ void TCmnFrm::DefaultPlacement() {
         X = Centre(std::int16_t(Width), 0, ScreenProperties::Width());
         Y = Centre(std::int16_t(Height), 0, ScreenProperties::Height());
     }
+    // What the store gave is used only once it is on a screen and of a size the frame takes.
+    FitPlacementOnScreen(X, Y, Width, Height, MinWidth(), MinHeight());
     if (ScreenProperties::Width() <= SmallScreenWidth) StartupShowState = SW_SHOWMAXIMIZED;
 }
 

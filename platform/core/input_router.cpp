@@ -123,13 +123,20 @@ void RouteMouse(const DriverEvent& e) {
 
     Window* target = FindWindow(Focus().capture);
     bool nonClient = false;
+    WPARAM hit = HTMENU;
     if (!target) {
         Window* top = TopLevelAt(screen);
         if (!top) return;
         const POINT o = WindowScreenOrigin(*top);
-        if (screen.y - o.y < MenuBarHeight(*top)) {
+        const IntRect client = ClientRectInWindow(*top);
+        const int x = screen.x - o.x, y = screen.y - o.y;
+        if (x < client.left || x >= client.right || y < client.top || y >= client.bottom) {
             target = top;
             nonClient = true;
+            // The menu bar lies just above the client area; the rest is our dialog frame.
+            const bool inMenu = x >= client.left && x < client.right && y < client.top &&
+                                y >= client.top - MenuBarHeight(*top);
+            hit = static_cast<WPARAM>(inMenu ? HTMENU : HTBORDER);
         } else {
             target = DeepestAt(top, screen);
         }
@@ -139,12 +146,12 @@ void RouteMouse(const DriverEvent& e) {
 
     if (nonClient) {
         const LPARAM at = PackPoint(screen.x, screen.y);
-        if (e.type == DriverEvent::Type::MouseMove) Queue(handle, WM_NCMOUSEMOVE, HTMENU, at);
+        if (e.type == DriverEvent::Type::MouseMove) Queue(handle, WM_NCMOUSEMOVE, hit, at);
         if (e.type == DriverEvent::Type::ButtonDown && e.button == 1) {
-            Queue(handle, WM_NCLBUTTONDOWN, HTMENU, at);
+            Queue(handle, WM_NCLBUTTONDOWN, hit, at);
         }
         if (e.type == DriverEvent::Type::ButtonUp && e.button == 1) {
-            Queue(handle, WM_NCLBUTTONUP, HTMENU, at);
+            Queue(handle, WM_NCLBUTTONUP, hit, at);
         }
         return;
     }

@@ -107,7 +107,12 @@ void ResetWindowManager();
 
 // ---- Geometry helpers ----
 int MenuBarHeight(const Window& window);
-// The client rectangle in the window's own coordinates (menu bar excluded).
+// The dialog frame we draw around a caption-less pop-up that asks for one (0 for others).
+inline constexpr int kDialogFrameThickness = 3;
+int DialogFrameThickness(const Window& window);
+// Where the client area starts in the window's own coordinates (frame and menu bar before it).
+POINT ClientOffset(const Window& window);
+// The client rectangle in the window's own coordinates (frame and menu bar excluded).
 IntRect ClientRectInWindow(const Window& window);
 // Screen position of the window's top-left and of its client area's top-left.
 POINT WindowScreenOrigin(const Window& window);

@@ -15,8 +15,24 @@ int MenuBarHeight(const Window& window) {
     return std::clamp(height, 0, window.height);
 }
 
+int DialogFrameThickness(const Window& window) {
+    if (window.IsChild() || window.isDesktop || window.menu) return 0;
+    // A captioned window gets its frame from the desktop; a caption-less pop-up that asks
+    // for a dialog frame is framed by us, as the platform does.
+    if (!(window.style & WS_POPUP) || (window.style & WS_CAPTION) == WS_CAPTION) return 0;
+    const bool framed = (window.exStyle & WS_EX_DLGMODALFRAME) || (window.style & WS_DLGFRAME);
+    return framed ? std::min({kDialogFrameThickness, window.width / 2, window.height / 2}) : 0;
+}
+
+POINT ClientOffset(const Window& window) {
+    const int frame = DialogFrameThickness(window);
+    return POINT{frame, frame + MenuBarHeight(window)};
+}
+
 IntRect ClientRectInWindow(const Window& window) {
-    return IntRect{0, MenuBarHeight(window), window.width, window.height};
+    const int frame = DialogFrameThickness(window);
+    return IntRect{frame, frame + MenuBarHeight(window), window.width - frame,
+                   window.height - frame};
 }
 
 POINT WindowScreenOrigin(const Window& window) {
@@ -31,7 +47,9 @@ POINT WindowScreenOrigin(const Window& window) {
 
 POINT ClientScreenOrigin(const Window& window) {
     POINT origin = WindowScreenOrigin(window);
-    origin.y += MenuBarHeight(window);
+    const POINT offset = ClientOffset(window);
+    origin.x += offset.x;
+    origin.y += offset.y;
     return origin;
 }
 
@@ -39,8 +57,9 @@ POINT SurfaceOrigin(const Window& window) {
     if (!window.IsChild()) return POINT{0, 0};
     const Window* parent = FindWindow(window.parent);
     if (!parent) return POINT{window.x, window.y};
-    POINT origin = SurfaceOrigin(*parent);
-    return POINT{origin.x + window.x, origin.y + MenuBarHeight(*parent) + window.y};
+    const POINT origin = SurfaceOrigin(*parent);
+    const POINT offset = ClientOffset(*parent);
+    return POINT{origin.x + offset.x + window.x, origin.y + offset.y + window.y};
 }
 
 bool IsShownOnScreen(const Window& window) {

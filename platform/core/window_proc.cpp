@@ -10,6 +10,7 @@
 #include "platform/core/nonclient.h"
 #include "platform/core/window.h"
 #include "platform/core/window_target.h"
+#include "platform/gdi.h"
 #include "platform/gdi/window_dc.h"
 
 namespace platform {
@@ -42,14 +43,28 @@ LRESULT CopyText(const Window& window, WPARAM size, LPARAM buffer) {
     return static_cast<LRESULT>(count);
 }
 
+// The platform's dialog frame: a raised edge with a ring of face colour inside it.
+void PaintDialogFrame(HDC dc, const Window& window) {
+    RECT rect{0, 0, window.width, window.height};
+    DrawEdge(dc, &rect, EDGE_RAISED, BF_RECT | BF_ADJUST);
+    const HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
+    for (int ring = 2; ring < DialogFrameThickness(window); ++ring) {
+        FrameRect(dc, &rect, face);
+        InflateRect(&rect, -1, -1);
+    }
+}
+
 void PaintNonClient(Window& window) {
-    if (!window.menu || window.IsChild() || !NonClient().paintMenuBar) return;
+    const bool menuBar = window.menu && NonClient().paintMenuBar;
+    const bool frame = DialogFrameThickness(window) > 0;
+    if (window.IsChild() || (!menuBar && !frame)) return;
     const HWND handle = window.handle;
     WindowDrawTarget target;
     if (!QueryDrawTarget(handle, false, target)) return;
     const HDC dc = OpenWindowDC(handle, target, nullptr);
     if (!dc) return;
-    NonClient().paintMenuBar(handle, window.menu, dc);
+    if (frame) PaintDialogFrame(dc, window);
+    if (menuBar) NonClient().paintMenuBar(handle, window.menu, dc);
     CloseWindowDC(dc);
 }
 
@@ -114,8 +129,11 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCPAINT: PaintNonClient(*window); return 0;
     case WM_NCHITTEST: {
         const POINT origin = WindowScreenOrigin(*window);
-        const int y = GET_Y_LPARAM(lParam) - origin.y;
-        return y >= 0 && y < MenuBarHeight(*window) ? HTMENU : HTCLIENT;
+        const int x = GET_X_LPARAM(lParam) - origin.x, y = GET_Y_LPARAM(lParam) - origin.y;
+        const IntRect client = ClientRectInWindow(*window);
+        if (x >= client.left && x < client.right && y >= client.top && y < client.bottom)
+            return HTCLIENT;
+        return y >= client.top - MenuBarHeight(*window) && y < client.top ? HTMENU : HTBORDER;
     }
     case WM_NCLBUTTONDOWN:
         if (wParam == static_cast<WPARAM>(HTMENU) && window->menu && NonClient().trackMenuBar) {

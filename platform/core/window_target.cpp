@@ -47,19 +47,21 @@ bool QueryDrawTarget(HWND handle, bool clientArea, WindowDrawTarget& out) {
     out.surface = top->surface.get();
     out.topLevel = top->handle;
     const POINT origin = SurfaceOrigin(*window);
-    const int menu = clientArea ? MenuBarHeight(*window) : 0;
-    out.originX = origin.x;
-    out.originY = origin.y + menu;
+    const IntRect client = clientArea ? ClientRectInWindow(*window)
+                                      : IntRect{0, 0, window->width, window->height};
+    out.originX = origin.x + client.left;
+    out.originY = origin.y + client.top;
     if (!IsShownOnScreen(*window)) return true;
 
-    IntRect area{origin.x, origin.y + menu, origin.x + window->width, origin.y + window->height};
+    IntRect area{origin.x + client.left, origin.y + client.top, origin.x + client.right,
+                 origin.y + client.bottom};
     area = Intersect(area, IntRect{0, 0, top->surface->width, top->surface->height});
     for (Window* w = window; w->IsChild();) {
         Window* parent = FindWindow(w->parent);
         if (!parent) break;
         const POINT p = SurfaceOrigin(*parent);
-        area = Intersect(area, IntRect{p.x, p.y + MenuBarHeight(*parent), p.x + parent->width,
-                                       p.y + parent->height});
+        const IntRect c = ClientRectInWindow(*parent);
+        area = Intersect(area, IntRect{p.x + c.left, p.y + c.top, p.x + c.right, p.y + c.bottom});
         w = parent;
     }
     if (area.Empty()) return true;

@@ -65,6 +65,13 @@ struct FrameExtents {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// One display of the desktop, in screen coordinates: all of it, and the part left to windows
+// once panels and docks have taken theirs.
+struct ScreenArea {
+    IntRect bounds;
+    IntRect work;
+};
+
 // Signed 16-bit PCM, interleaved, at the given rate and channel count.
 struct PcmSound {
     int rate = 22050;
@@ -108,6 +115,8 @@ public:
     // Plays to the end before returning; nothing plays without a device.
     virtual void PlayPcm(const PcmSound& sound) = 0;
     virtual void ScreenSize(int& width, int& height) = 0;
+    // Every display, the primary one first; never empty.
+    virtual std::vector<ScreenArea> Screens() = 0;
     // The show state the launcher asked for (SW_xxx).
     virtual int StartupShowCommand() = 0;
 };

@@ -29,6 +29,15 @@ void ResetHeadless(int screenWidth, int screenHeight) {
     InstallModalHooks();
 }
 
+void SetScreens(const std::vector<TestScreen>& screens) {
+    std::vector<ScreenArea> areas;
+    for (const TestScreen& s : screens) {
+        areas.push_back(ScreenArea{IntRect{s.bounds.left, s.bounds.top, s.bounds.right, s.bounds.bottom},
+                                   IntRect{s.work.left, s.work.top, s.work.right, s.work.bottom}});
+    }
+    Headless().SetScreens(std::move(areas));
+}
+
 DWORD Now() { return Headless().Tick(); }
 
 void AdvanceClock(DWORD milliseconds) { Headless().Advance(milliseconds); }

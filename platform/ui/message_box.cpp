@@ -92,9 +92,16 @@ Layout LayOut(HFONT font, const std::string& text, const std::string& caption, b
     Layout layout;
     MeasuringDC dc;
     Selected keep(dc.Get(), font);
+    // As wide as the longest line; only a line longer than the widest box we make is broken
+    // into words.
+    const int length = static_cast<int>(text.size());
     RECT measured{0, 0, kMaxTextWidth, 0};
-    DrawText(dc.Get(), text.c_str(), static_cast<int>(text.size()), &measured,
-             DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+    DrawText(dc.Get(), text.c_str(), length, &measured, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+    if (measured.right - measured.left > kMaxTextWidth) {
+        measured = RECT{0, 0, kMaxTextWidth, 0};
+        DrawText(dc.Get(), text.c_str(), length, &measured,
+                 DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+    }
     const int textWidth = std::max<int>(measured.right - measured.left, 1) + 2;
     const int textHeight = std::max<int>(measured.bottom - measured.top, LineHeight(dc.Get()));
     const int contentHeight = std::max(textHeight, hasIcon ? kIconSize : 0);

@@ -109,15 +109,16 @@ void OnButtonUp(HWND window, ScrollState& state) {
     Notify(window, SB_ENDSCROLL);
 }
 
+// A focused bar takes the arrows (all four, whichever way it lies), the Page keys and Home and
+// End; everything else is the dialog's.
 bool OnKey(HWND window, UINT message, WPARAM key) {
     if (message != WM_KEYDOWN) return HandleDialogKey(window, message, key);
-    const bool vertical = IsVertical(window);
     WORD code;
     switch (key) {
-    case VK_LEFT: if (vertical) return HandleDialogKey(window, message, key); code = SB_LINELEFT; break;
-    case VK_RIGHT: if (vertical) return HandleDialogKey(window, message, key); code = SB_LINERIGHT; break;
-    case VK_UP: if (!vertical) return HandleDialogKey(window, message, key); code = SB_LINELEFT; break;
-    case VK_DOWN: if (!vertical) return HandleDialogKey(window, message, key); code = SB_LINERIGHT; break;
+    case VK_LEFT:
+    case VK_UP: code = SB_LINELEFT; break;
+    case VK_RIGHT:
+    case VK_DOWN: code = SB_LINERIGHT; break;
     case VK_PRIOR: code = SB_PAGELEFT; break;
     case VK_NEXT: code = SB_PAGERIGHT; break;
     case VK_HOME: code = SB_LEFT; break;

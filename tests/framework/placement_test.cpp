@@ -1,5 +1,6 @@
 // The main frame keeps its placement in the "Frame" section: what each move and size change
 // writes, and how the stored values come back at the next start.
+#include "framework/screen_fit.h"
 #include "framework_test_support.h"
 #include "platform/testing.h"
 
@@ -131,5 +132,45 @@ TEST_F(PlacementTest, AnyNonzeroStoredFlagStartsMaximised) {
     EXPECT_EQ(StartupShowState, SW_SHOWMAXIMIZED);
     EXPECT_TRUE(IsZoomed(app->Frame().Handle));
 }
+
+// Three displays: a primary one with a panel along its bottom, a taller one to its right,
+// and a small one below the primary.
+struct FitCase {
+    const char* name;
+    std::int32_t x, y, width, height;
+    std::int32_t fittedX, fittedY, fittedWidth, fittedHeight;
+};
+
+class PlacementFit : public FrameworkTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(PlacementFit, BringsTheStoredRectangleOntoTheDisplayHoldingMostOfIt) {
+    platform::testing::SetScreens({{RECT{0, 0, 1920, 1080}, RECT{0, 0, 1920, 1040}},
+                                   {RECT{1920, 0, 3200, 1024}, RECT{1920, 0, 3200, 1024}},
+                                   {RECT{0, 1080, 640, 1560}, RECT{0, 1080, 640, 1560}}});
+    const FitCase& c = GetParam();
+    std::int32_t x = c.x, y = c.y, width = c.width, height = c.height;
+    FitPlacementOnScreen(x, y, width, height, 800, 600);
+    EXPECT_EQ(x, c.fittedX);
+    EXPECT_EQ(y, c.fittedY);
+    EXPECT_EQ(width, c.fittedWidth);
+    EXPECT_EQ(height, c.fittedHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlacementFit,
+    ::testing::Values(
+        FitCase{"AlreadyOnTheScreen", 100, 100, 900, 700, 100, 100, 900, 700},
+        FitCase{"OffEveryScreen", 5000, 5000, 800, 600, 1120, 440, 800, 600},
+        FitCase{"WiderThanAnyScreen", 100, 100, 40000, 700, 0, 100, 1920, 700},
+        FitCase{"BelowTheMinimum", 100, 100, 300, 200, 100, 100, 800, 600},
+        FitCase{"NegativeSize", 100, 100, -25536, -5, 100, 100, 800, 600},
+        FitCase{"UnderThePanel", 300, 700, 800, 600, 300, 440, 800, 600},
+        FitCase{"TallerThanTheWorkArea", 0, 0, 1000, 1080, 0, 0, 1000, 1040},
+        FitCase{"MostlyOnTheSecondScreen", 1700, 100, 900, 700, 1920, 100, 900, 700},
+        FitCase{"WhollyOnTheSecondScreen", 2000, 200, 900, 800, 2000, 200, 900, 800},
+        FitCase{"AboveAndLeftOfEverything", -500, -300, 800, 600, 0, 0, 800, 600},
+        FitCase{"FarBeyondTheNumbers", 2147483000, -2147483000, 800, 600, 1120, 0, 800, 600},
+        FitCase{"MinimumLargerThanTheSmallScreen", 10, 1100, 700, 400, 0, 1080, 800, 600}),
+    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 } // namespace

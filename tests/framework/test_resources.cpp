@@ -30,9 +30,9 @@ control 2    PUSHBUTTON    "Cancel"     128 96 40 15
 control 188  OWNERDRAW     ""           146 16 60 63
 control -1   GROUPBOX      "Color"        6  5 126 80
 control -1   GROUPBOX      "Sample"     139  5 74 80
-control 101  HSCROLL       "ScrollBar1"  45 20 66 10
-control 102  HSCROLL       "ScrollBar2"  45 41 66 10
-control 103  HSCROLL       "ScrollBar3"  45 61 66 10
+control 101  HSCROLL       "ScrollBar1"  45 20 66 10 0x00010000
+control 102  HSCROLL       "ScrollBar2"  45 41 66 10 0x00010000
+control 103  HSCROLL       "ScrollBar3"  45 61 66 10 0x00010000
 control -1   CTEXT         "Red"         13 21 20 8
 control -1   CTEXT         "Green"       13 41 20 8
 control -1   CTEXT         "Blue"        13 62 20 8

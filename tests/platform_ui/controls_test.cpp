@@ -119,6 +119,34 @@ TEST_F(ControlsTest, ScrollBarRequestsCarryTheirCodesPositionsAndTheBar) {
     EXPECT_EQ(lastPosition, 127) << "the bar waits for its owner to move it";
 }
 
+// A focused bar turns each key into its request, followed by the end of the scroll, whichever
+// arrow is pressed; Tab still belongs to the dialog.
+TEST_F(ControlsTest, AFocusedScrollBarTakesTheArrowPageAndHomeEndKeys) {
+    const struct {
+        UINT key;
+        WORD code;
+    } keys[] = {{VK_LEFT, SB_LINELEFT},   {VK_UP, SB_LINELEFT},    {VK_RIGHT, SB_LINERIGHT},
+                {VK_DOWN, SB_LINERIGHT},  {VK_PRIOR, SB_PAGELEFT}, {VK_NEXT, SB_PAGERIGHT},
+                {VK_HOME, SB_LEFT},       {VK_END, SB_RIGHT}};
+    HWND bar, focusAfterTab;
+    OnNextModal([&](HWND dialog) {
+        bar = GetDlgItem(dialog, 101);
+        SetFocus(bar);
+        for (const auto& k : keys) PressKey(k.key);
+        RunUntilIdle();
+        PressKey(VK_TAB);
+        RunUntilIdle();
+        focusAfterTab = GetFocus();
+        PressButton(dialog, IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+    std::vector<WORD> expected;
+    for (const auto& k : keys) expected.insert(expected.end(), {k.code, SB_ENDSCROLL});
+    EXPECT_EQ(Codes(seen.scrolls), expected);
+    for (const Scroll& s : seen.scrolls) EXPECT_EQ(s.bar, bar);
+    EXPECT_NE(focusAfterTab, bar);
+}
+
 TEST_F(ControlsTest, ScrollPositionsAreClampedToTheRange) {
     OnNextModal([](HWND dialog) {
         HWND bar = GetDlgItem(dialog, 101);

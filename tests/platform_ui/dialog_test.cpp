@@ -135,6 +135,56 @@ TEST_F(DialogTest, TheCloseBoxCancels) {
     EXPECT_EQ(Run(), IDCANCEL);
 }
 
+// A caption-less pop-up with a modal frame (as the About box) is framed by us; a captioned
+// dialog's frame is the desktop's.
+TEST_F(DialogTest, ACaptionlessModalFrameIsDrawnAroundTheTemplatesClientArea) {
+    RegisterTemplate("FRAMED", R"(dialog "FRAMED"
+position 20 30
+size 160 90
+style 0x800000C0
+caption ""
+font 9 "Arial"
+control 1   PUSHBUTTON    "Close"     100 5 50 14
+)");
+    struct Seen {
+        RECT outer{}, client{};
+        POINT clientOrigin{};
+        COLORREF corner = 0, highlight = 0, shadowCorner = 0, faceRing = 0;
+    };
+    const auto look = [&](const char* name) {
+        Seen seen;
+        OnNextModal([&](HWND dialog) {
+            GetWindowRect(dialog, &seen.outer);
+            GetClientRect(dialog, &seen.client);
+            ClientToScreen(dialog, &seen.clientOrigin);
+            const int w = seen.outer.right - seen.outer.left;
+            const int h = seen.outer.bottom - seen.outer.top;
+            seen.corner = WindowPixel(dialog, 0, 0);
+            seen.highlight = WindowPixel(dialog, 1, 1);
+            seen.shadowCorner = WindowPixel(dialog, w - 1, h - 1);
+            seen.faceRing = WindowPixel(dialog, 2, h / 2);
+            PressButton(dialog, IDOK);
+        });
+        Run(name);
+        return seen;
+    };
+    const Seen framed = look("FRAMED");
+    const Seen captioned = look("CHOICE");
+    // Dialog units of 9-point Arial: the client area is what the template asks for.
+    EXPECT_EQ(framed.client.right, captioned.client.right);
+    EXPECT_EQ(framed.client.bottom, captioned.client.bottom);
+    EXPECT_EQ(framed.outer.right - framed.outer.left, framed.client.right + 6);
+    EXPECT_EQ(framed.outer.bottom - framed.outer.top, framed.client.bottom + 6);
+    EXPECT_EQ(framed.clientOrigin.x, framed.outer.left + 3);
+    EXPECT_EQ(framed.clientOrigin.y, framed.outer.top + 3);
+    EXPECT_EQ(framed.corner, GetSysColor(COLOR_3DLIGHT));
+    EXPECT_EQ(framed.highlight, GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(framed.shadowCorner, GetSysColor(COLOR_3DDKSHADOW));
+    EXPECT_EQ(framed.faceRing, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(captioned.outer.right - captioned.outer.left, captioned.client.right);
+    EXPECT_EQ(captioned.clientOrigin.x, captioned.outer.left);
+}
+
 TEST_F(DialogTest, RunsModallyOverADisabledOwnerAtItsTemplatePosition) {
     bool ownerEnabledInside = true;
     RECT dialogRect{}, okRect{};

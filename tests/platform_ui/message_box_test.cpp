@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ui_fixture.h"
@@ -59,6 +60,95 @@ TEST_F(MessageBoxTest, AQuitRequestClosesTheBoxAsEscapeDoesAndIsLeftForTheLoop) 
     }
     EXPECT_TRUE(UnansweredModals().empty());
 }
+
+// The box is as wide as its longest line, between the smallest box and the widest text.
+struct WidthCase {
+    const char* name;
+    const char* text;
+    UINT flags;
+    enum { Smallest, LongestLine, WidestText } width;
+};
+
+class MessageBoxWidths : public ui_test::UiTest, public ::testing::WithParamInterface<WidthCase> {};
+
+int LongestLineWidth(HWND control, const std::string& text) {
+    const HDC dc = GetDC(control);
+    const HGDIOBJ keep = SelectObject(dc, HandleFromParam<HGDIOBJ>(SendMessage(control, WM_GETFONT, 0, 0)));
+    int longest = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        SIZE size{};
+        GetTextExtentPoint32(dc, text.c_str() + start, static_cast<int>(end - start), &size);
+        longest = std::max<int>(longest, size.cx);
+        start = end + 1;
+    }
+    SelectObject(dc, keep);
+    ReleaseDC(control, dc);
+    return longest;
+}
+
+TEST_P(MessageBoxWidths, FollowTheLongestLine) {
+    constexpr int kMargin = 12, kSmallestBox = 160, kWidestText = 420, kIconRoom = 32 + 12;
+    const WidthCase& c = GetParam();
+    RECT client{}, text{};
+    int longest = 0, lineHeight = 0;
+    OnNextModal([&](HWND box) {
+        std::string body = c.text;
+        for (char& ch : body) if (ch == '\r') ch = '\n';
+        const HWND label = FindChildByText(box, body);
+        ASSERT_TRUE(label);
+        GetClientRect(box, &client);
+        GetWindowRect(label, &text);
+        POINT corners[2] = {{text.left, text.top}, {text.right, text.bottom}};
+        for (POINT& corner : corners) ScreenToClient(box, &corner);
+        text = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+        longest = LongestLineWidth(label, body);
+        const HDC dc = GetDC(label);
+        const HGDIOBJ keep = SelectObject(dc, HandleFromParam<HGDIOBJ>(SendMessage(label, WM_GETFONT, 0, 0)));
+        TEXTMETRIC metrics{};
+        GetTextMetrics(dc, &metrics);
+        lineHeight = metrics.tmHeight;
+        SelectObject(dc, keep);
+        ReleaseDC(label, dc);
+        PressKey(VK_RETURN);
+    });
+    MessageBox(owner, c.text, "Pellix", c.flags);
+    const int left = (c.flags & 0xF0u) ? kMargin + kIconRoom : kMargin;
+    EXPECT_EQ(text.left, left);
+    switch (c.width) {
+    case WidthCase::Smallest:
+        EXPECT_EQ(client.right, kSmallestBox);
+        EXPECT_LE(text.right + kMargin, kSmallestBox);
+        break;
+    case WidthCase::LongestLine:
+        EXPECT_NEAR(text.right - text.left, longest, 2);
+        EXPECT_EQ(client.right, text.right + kMargin);
+        break;
+    case WidthCase::WidestText:
+        EXPECT_GT(longest, kWidestText);
+        EXPECT_LE(text.right - text.left, kWidestText + 2);
+        EXPECT_EQ(client.right, text.right + kMargin);
+        EXPECT_GT(text.bottom - text.top, lineHeight); // broken into words
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MessageBoxWidths,
+    ::testing::Values(
+        WidthCase{"ShortLine", "You won this game!", MB_OK, WidthCase::Smallest},
+        WidthCase{"ShortLineWithIcon", "Deal again?", MB_OK | MB_ICONQUESTION,
+                  WidthCase::Smallest},
+        WidthCase{"OneMediumLine", "The settings file could not be written to the disk.", MB_OK,
+                  WidthCase::LongestLine},
+        WidthCase{"SecondLineLongest", "Are you sure?\r\rStarting a new game resets the scores.",
+                  MB_OK | MB_ICONQUESTION, WidthCase::LongestLine},
+        WidthCase{"LineLongerThanTheWidestBox",
+                  "Starting a new game will reset all scores and standings to their initial "
+                  "values, and nothing of the game in play is kept.",
+                  MB_OK, WidthCase::WidestText}),
+    [](const ::testing::TestParamInfo<WidthCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MessageBoxTest, MessageBoxBreaksLinesAtCarriageReturnsAndCentresOnItsOwner) {
     std::string text;

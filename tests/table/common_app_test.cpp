@@ -44,6 +44,33 @@ TEST_F(CommonAppTest, FirstStartWithAnEmptyStore) {
     EXPECT_EQ(app->Name, "Pellix Solitaire");
 }
 
+// Damaged or foreign placements: off every screen, wider than a 16-bit number, below the
+// frame's minimum. The window opens on the screen; the store keeps what it held.
+TEST_F(CommonAppTest, AStoredPlacementIsBroughtOntoTheScreenAndLeftStoredAsItWas) {
+    const struct {
+        std::int32_t x, y, w, h;
+    } stored[] = {{5000, 5000, 900, 700}, {10, 20, 40000, 700}, {30, 40, 300, 200}};
+    for (const auto& p : stored) {
+        StoreInteger(FrameSection, "X", p.x);
+        StoreInteger(FrameSection, "Y", p.y);
+        StoreInteger(FrameSection, "W", p.w);
+        StoreInteger(FrameSection, "H", p.h);
+        StartApp();
+        RECT outer{};
+        GetWindowRect(app->Frame()->Handle, &outer);
+        EXPECT_GE(outer.left, 0) << p.x;
+        EXPECT_GE(outer.top, 0) << p.x;
+        EXPECT_LE(outer.right, 1024) << p.x;
+        EXPECT_LE(outer.bottom, 768) << p.x;
+        EXPECT_GE(outer.right - outer.left, 800) << p.x;
+        EXPECT_GE(outer.bottom - outer.top, 600) << p.x;
+        EXPECT_EQ(StoredInteger(FrameSection, "X"), p.x);
+        EXPECT_EQ(StoredInteger(FrameSection, "W"), p.w);
+        EXPECT_EQ(StoredInteger(FrameSection, "H"), p.h);
+        app.reset();
+    }
+}
+
 class SmallScreenTest : public TableTest {
 protected:
     SmallScreenTest() {

@@ -40,6 +40,7 @@ public:
     void SleepUntil(std::uint32_t tick) override;
     void PlayPcm(const PcmSound& sound) override;
     void ScreenSize(int& width, int& height) override;
+    std::vector<ScreenArea> Screens() override; // desktop_screens.cpp
     int StartupShowCommand() override;
 
 private:

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/user.h"
 
@@ -184,6 +185,19 @@ void HeadlessDriver::PlayPcm(const PcmSound& sound) {
 void HeadlessDriver::ScreenSize(int& width, int& height) {
     width = screenWidth_;
     height = screenHeight_;
+}
+
+std::vector<ScreenArea> HeadlessDriver::Screens() {
+    if (!screens_.empty()) return screens_;
+    const IntRect whole{0, 0, screenWidth_, screenHeight_};
+    return {ScreenArea{whole, whole}};
+}
+
+void HeadlessDriver::SetScreens(std::vector<ScreenArea> screens) {
+    screens_ = std::move(screens);
+    if (screens_.empty()) return;
+    screenWidth_ = screens_.front().bounds.Width();
+    screenHeight_ = screens_.front().bounds.Height();
 }
 
 int HeadlessDriver::StartupShowCommand() { return SW_SHOWNORMAL; }

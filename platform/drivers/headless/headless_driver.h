@@ -40,9 +40,12 @@ public:
     void SleepUntil(std::uint32_t tick) override;
     void PlayPcm(const PcmSound& sound) override;
     void ScreenSize(int& width, int& height) override;
+    std::vector<ScreenArea> Screens() override;
     int StartupShowCommand() override;
 
     // ---- For the test interface ----
+    // Replaces the one screen of the configured size (and its size, by the first of them).
+    void SetScreens(std::vector<ScreenArea> screens);
     void Push(const DriverEvent& event) { input_.push_back(event); }
     // Queues the event for the tick: it arrives at the first look for input at or after it,
     // as a signal caught during a wait is only seen once the wait is over.
@@ -71,6 +74,7 @@ public:
 
 private:
     int screenWidth_, screenHeight_;
+    std::vector<ScreenArea> screens_; // empty: one screen of the size above
     std::uint32_t now_ = 0;
     std::deque<DriverEvent> input_;
     std::deque<std::pair<std::uint32_t, DriverEvent>> timed_; // in tick order
