@@ -1,4 +1,4 @@
-#include "games/pellix_main.h"
+#include "app/pellix_main.h"
 
 #include "cards/card_module.h"
 #include "framework/ownd.h"
