@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
-#include "games/pellix_main.h"
+#include "app/pellix_main.h"
 #include "platform/registry.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-// The five games the program offers: how each is identified, its fixed facts, its name as
+// The games the program offers: how each is identified, its fixed facts, its name as
 // the player reads it, and the menu commands that pick it.
 #pragma once
 
@@ -13,7 +13,9 @@ enum eGameId : std::uint8_t {
     GID_GOLF = 3,
     GID_GAPS = 4,
 };
-inline constexpr int GameCount = 5;
+// A new game's id goes above and here; the catalogue below must then have its row.
+inline constexpr eGameId LastGameId = GID_GAPS;
+inline constexpr int GameCount = LastGameId + 1;
 
 // How many packs a game is dealt from (1 Single, 2 Double).
 using deckRange = std::uint16_t;
@@ -35,6 +37,20 @@ inline constexpr std::array<GameFacts, GameCount> GameCatalogue = {{
     {1, 52, 606}, // GID_GOLF
     {1, 48, 605}, // GID_GAPS
 }};
+
+// A row left out is zero, so every id must have packs, cards and a name string of its own.
+inline constexpr bool EveryGameHasItsRow() {
+    for (std::size_t id = 0; id < GameCatalogue.size(); ++id) {
+        const GameFacts& row = GameCatalogue[id];
+        if (row.packs < MinPacks || row.packs > MaxPacks) return false;
+        if (row.cardsInPlay == 0 || row.nameStringId == 0) return false;
+        for (std::size_t other = 0; other < id; ++other) {
+            if (GameCatalogue[other].nameStringId == row.nameStringId) return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryGameHasItsRow(), "every game id needs its own row in GameCatalogue");
 
 inline constexpr const GameFacts& FactsOf(eGameId id) { return GameCatalogue[id]; }
 

@@ -29,6 +29,24 @@ eGameId PlayableGame(eGameId wanted) {
     return GID_STANDARD;
 }
 
+std::vector<std::string> MissingGameParts() {
+    std::vector<std::string> missing;
+    for (int id = 0; id < GameCount; ++id) {
+        const eGameId game = eGameId(id);
+        const std::string which = "game " + std::to_string(id);
+        if (NameOf(game).empty()) {
+            missing.push_back(which + " has no name: string " +
+                              std::to_string(FactsOf(game).nameStringId) +
+                              " is missing from the string table");
+        }
+        if (!IsGameRegistered(game)) {
+            missing.push_back(which + " (" + NameOf(game) +
+                              ") has no factory: it is not registered by RegisterAllGames");
+        }
+    }
+    return missing;
+}
+
 std::unique_ptr<SolGame> CreateGame(eGameId id, std::uint16_t variation) {
     if (!IsGameRegistered(id)) return nullptr;
     return Factories()[id](variation);

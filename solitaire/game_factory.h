@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "solitaire/game_catalogue.h"
 
@@ -24,3 +26,7 @@ bool IsGameRegistered(eGameId id);
 eGameId PlayableGame(eGameId wanted);
 // None when the game is not registered.
 std::unique_ptr<SolGame> CreateGame(eGameId id, std::uint16_t variation);
+
+// What a game of the catalogue lacks to be played: its name from the string table (loaded by
+// LoadGameNames) or its factory. One line for each; none when every game has both.
+std::vector<std::string> MissingGameParts();

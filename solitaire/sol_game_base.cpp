@@ -10,4 +10,8 @@ std::uint16_t SolGameBase::MaxVariation() { return 0; }
 
 std::string SolGameBase::VariationName(std::uint16_t) { return "Standard"; }
 
+std::string SolGameBase::VariationLabel(std::uint16_t variation) {
+    return "&" + VariationName(variation);
+}
+
 void SolGameBase::SetVariation(std::uint16_t v) { variation = v <= MaxVariation() ? v : 0; }

@@ -26,6 +26,9 @@ public:
     virtual std::uint16_t ColumnCount() = 0;
     virtual std::uint16_t MaxVariation();
     virtual std::string VariationName(std::uint16_t variation);
+    // Beyond the fixed operations: the variation's button in the Variations dialog, with its
+    // mnemonic; the variation's name unless the game says more.
+    virtual std::string VariationLabel(std::uint16_t variation);
 
     // A variation the game does not have gives variation 0, so a damaged setting still starts
     // a playable game.

@@ -21,6 +21,17 @@ bool VariationDialog::OnInitDialog() {
     const bool answer = ODialog::OnInitDialog();
     Caption = "Variations of " + Game.Name();
     SetCaption(Caption.c_str());
+    // The game labels its own variations; a button past its last one is not shown.
+    const std::uint16_t last = Game.MaxVariation();
+    for (std::uint16_t v = 0;; ++v) {
+        const HWND button = GetDlgItem(Handle, FirstVariationButton + v);
+        if (!button) break;
+        if (v <= last) {
+            SetWindowText(button, Game.VariationLabel(v).c_str());
+        } else {
+            ShowWindow(button, SW_HIDE);
+        }
+    }
     CheckDlgButton(Handle, FirstVariationButton + Game.Variation(), BST_CHECKED);
     return answer;
 }

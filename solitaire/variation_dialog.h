@@ -18,7 +18,8 @@ public:
 
     // Notes the first selected variation (MaxVariation + 1 when none is).
     bool CanClose(std::int32_t buttonId) override;
-    // Names the game in the caption and selects its current variation.
+    // Names the game in the caption, labels its variations' buttons and selects its current
+    // variation.
     bool OnInitDialog() override;
 
     std::uint16_t Chosen;

@@ -168,6 +168,7 @@ public:
 
     std::uint16_t MaxVariation() override;
     std::string VariationName(std::uint16_t variation) override;
+    std::string VariationLabel(std::uint16_t variation) override;
     void CreatePiles() override;
     SolPileBase& HandPile() override;
 

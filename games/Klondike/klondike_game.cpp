@@ -93,6 +93,12 @@ std::string StandardGame::VariationName(std::uint16_t variation) {
     return KlondikeGameBase::VariationName(variation);
 }
 
+// The Standard game's own variation deals three cards at a time, and its button says so.
+std::string StandardGame::VariationLabel(std::uint16_t variation) {
+    if (variation == 0) return "&Standard (Deal Triples)";
+    return KlondikeGameBase::VariationLabel(variation);
+}
+
 void StandardGame::CreatePiles() {
     CreateWaste();
     for (std::size_t i = 0; i < TableauCount; ++i) {

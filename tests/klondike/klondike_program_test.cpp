@@ -103,3 +103,34 @@ TEST_F(KlondikeProgramTest, TheHandsAndTheTableauExplainThemselves) {
 }
 
 } // namespace
+
+namespace {
+
+// The Variations dialog labels its buttons from the game it is opened for: Solitaire's are
+// the two of the template, a game with one variation shows one button.
+TEST_F(KlondikeProgramTest, TheVariationButtonsAreLabelledByTheGame) {
+    StartProgram();
+    struct Case {
+        eGameId game;
+        std::vector<std::string> labels;
+    } cases[] = {{GID_STANDARD, {"&Standard (Deal Triples)", "&Deal Singles"}},
+                 {GID_KLONDIKE, {"&Standard"}}};
+    for (const Case& c : cases) {
+        Command(GameCommandOf(c.game));
+        std::vector<std::string> shown;
+        platform::testing::OnNextModal([&](HWND dialog) {
+            for (int id : {StandardButton, DealSinglesButton}) {
+                const HWND button = GetDlgItem(dialog, id);
+                if (button && IsWindowVisible(button)) {
+                    shown.push_back(platform::testing::WindowText(button));
+                }
+            }
+            platform::testing::PressButton(dialog, IDCANCEL);
+        });
+        // Sent straight: the menu item is greyed for a game with one variation.
+        Command(CM_VARIATIONS);
+        EXPECT_EQ(shown, c.labels) << NameOf(c.game);
+    }
+}
+
+} // namespace

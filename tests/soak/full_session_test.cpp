@@ -9,6 +9,7 @@
 #include "framework/stdwin.h"
 #include "platform/testing.h"
 #include "random_player.h"
+#include "solitaire/game_factory.h"
 #include "soak_program.h"
 #include "solitaire/sol_frm.h"
 #include "table/cmn_app.h"
@@ -27,8 +28,9 @@ void Command(SoakProgram& program, std::uint16_t command) {
 TEST(FullSession, StartPlayEveryGameOpenEveryDialogAndQuit) {
     SoakProgram program(GID_STANDARD, 0, 777, false);
     std::set<std::string> opened;
-    const eGameId games[] = {GID_STANDARD, GID_KLONDIKE, GID_PYRAMID, GID_GOLF, GID_GAPS};
-    for (eGameId game : games) {
+    for (int id = 0; id < GameCount; ++id) {
+        const eGameId game = eGameId(id);
+        if (!IsGameRegistered(game)) continue;
         {
             // A player who came for this game; it may stray, but the dialogs below find it
             // back here.

@@ -4,19 +4,14 @@
 #include <random>
 #include <string>
 
-#include "cards/card_module.h"
-#include "framework/ownd.h"
+#include "app/program_modules.h"
 #include "framework/stdwin.h"
-#include "games/register_all_games.h"
-#include "platform/services/resource_table.h"
 #include "platform/testing.h"
-#include "presentation/card_images.h"
-#include "resources/pellix_resources.h"
 #include "solitaire/game_factory.h"
 #include "solitaire/sol_frm.h"
 #include "solitaire/sol_game.h"
 #include "solitaire_test_support.h"
-#include "table/card_drag.h"
+#include "tests/support/program_reset.h"
 
 namespace {
 constexpr int AboutCloseButton = 1;
@@ -30,21 +25,9 @@ SoakProgram::SoakProgram(eGameId game, std::uint16_t variation, DWORD clockStart
     }
     settingsFolder = settingsRoot;
     std::filesystem::create_directories(settingsFolder);
-    setenv("XDG_CONFIG_HOME", settingsFolder.c_str(), 1);
-    platform::testing::ResetHeadless(1024, 768);
+    ResetProgramForTest(settingsFolder);
     platform::testing::AdvanceClock(clockStart);
-    platform::ClearRegisteredResources();
-    RegisterPellixResources();
-    InitCardModule();
-    InitWindowFramework();
-    InitCardImages();
-    LoadGameNames();
-    ClearGameFactories();
-    RegisterAllGames();
-    DragActive = false;
-    RunDragActive = false;
-    DragSource = nullptr;
-    DraggedRun.reset();
+    StartProgramModules();
     StoreInteger("", GameIdSetting, game);
     StoreInteger(GameSection(game).c_str(), VariationSetting, variation);
     if (packOrder) {

@@ -7,6 +7,7 @@
 // PELLIX_SOAK_SEED the seed the stretches are drawn from.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -15,8 +16,12 @@
 #include <sstream>
 #include <string>
 
+#include "platform/testing.h"
 #include "random_player.h"
 #include "soak_program.h"
+#include "solitaire/game_factory.h"
+#include "solitaire/sol_frm.h"
+#include "solitaire/sol_game.h"
 #include "table_census.h"
 
 namespace {
@@ -31,15 +36,44 @@ constexpr std::size_t PartsPerGame = 2;
 constexpr std::size_t EventsShown = 30;
 
 struct SoakGame {
-    const char* name;
+    std::string name;
     eGameId game;
     std::uint16_t variation;
 };
 
-const SoakGame SoakGames[] = {
-    {"Standard", GID_STANDARD, 0}, {"DealSingles", GID_STANDARD, 1}, {"Klondike", GID_KLONDIKE, 0},
-    {"Pyramid", GID_PYRAMID, 0},   {"Golf", GID_GOLF, 0},            {"Gaps", GID_GAPS, 0},
-};
+// A case name of letters and digits only.
+std::string CaseName(const std::string& text) {
+    std::string name;
+    for (char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    }
+    return name;
+}
+
+// Every game the program offers and each of its variations, in id order, as the program
+// itself answers when each is picked from its Game menu: a game with variations is named
+// by them (Standard, DealSingles), one without by its own name. Asked once, when the cases
+// are listed.
+const std::vector<SoakGame>& SoakGames() {
+    static const std::vector<SoakGame> games = [] {
+        std::vector<SoakGame> found;
+        SoakProgram program(GID_STANDARD, 0, 0, false);
+        for (int id = 0; id < GameCount; ++id) {
+            if (!IsGameRegistered(eGameId(id))) continue;
+            SendMessage(program.App().SolFrame()->Handle, WM_COMMAND,
+                        MAKEWPARAM(GameCommandOf(eGameId(id)), 0), 0);
+            platform::testing::RunUntilIdle();
+            SolGame& game = *program.App().Game();
+            const std::uint16_t last = game.MaxVariation();
+            for (std::uint16_t v = 0; v <= last; ++v) {
+                found.push_back({CaseName(last > 0 ? game.VariationName(v) : game.Name()),
+                                 eGameId(id), v});
+            }
+        }
+        return found;
+    }();
+    return games;
+}
 
 long EnvironmentNumber(const char* name, long otherwise) {
     const char* text = std::getenv(name);
@@ -63,7 +97,7 @@ std::uint64_t StretchSeed(std::uint64_t base, std::size_t game, long stretch) {
 
 class SoakTest : public ::testing::TestWithParam<std::size_t> {
 protected:
-    const SoakGame& Game() const { return SoakGames[GetParam() / PartsPerGame]; }
+    const SoakGame& Game() const { return SoakGames()[GetParam() / PartsPerGame]; }
     std::size_t Part() const { return GetParam() % PartsPerGame; }
 
     // Plays one stretch; answers the events played, or -1 (after reporting) at a fault.
@@ -147,9 +181,9 @@ TEST_P(SoakTest, TheDeckStaysWholeWhateverThePlayerDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, SoakTest,
-                         ::testing::Range<std::size_t>(0, std::size(SoakGames) * PartsPerGame),
+                         ::testing::Range<std::size_t>(0, SoakGames().size() * PartsPerGame),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
-                             return std::string(SoakGames[info.param / PartsPerGame].name) +
+                             return SoakGames()[info.param / PartsPerGame].name +
                                     "_" + std::to_string(info.param % PartsPerGame + 1);
                          });
 

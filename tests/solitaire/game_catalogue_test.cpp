@@ -2,7 +2,11 @@
 // and the variation clamp.
 #include <gtest/gtest.h>
 
+#include "games/register_all_games.h"
+#include "platform/services/resource_table.h"
 #include "probe_game.h"
+#include "resources/pellix_resources.h"
+#include "solitaire/game_factory.h"
 #include "solitaire_test_support.h"
 
 namespace {
@@ -54,6 +58,25 @@ TEST_F(GameCatalogueTest, OnlyRegisteredGamesArePlayable) {
     ClearGameFactories();
     RegisterGameFactory(GID_GAPS, [](std::uint16_t) { return std::unique_ptr<SolGame>(); });
     EXPECT_EQ(PlayableGame(GID_STANDARD), GID_GAPS);
+}
+
+// The check the program makes at start: every game of the catalogue has a name and a factory.
+TEST_F(GameCatalogueTest, AGameWithoutItsNameOrFactoryIsReported) {
+    EXPECT_EQ(MissingGameParts(),
+              (std::vector<std::string>{
+                  "game 1 (Klondike) has no factory: it is not registered by RegisterAllGames",
+                  "game 3 (Golf) has no factory: it is not registered by RegisterAllGames",
+                  "game 4 (Gaps) has no factory: it is not registered by RegisterAllGames"}));
+    RegisterAllGames();
+    EXPECT_TRUE(MissingGameParts().empty());
+
+    platform::ClearRegisteredResources();
+    LoadGameNames();
+    const std::vector<std::string> missing = MissingGameParts();
+    ASSERT_EQ(missing.size(), std::size_t(GameCount));
+    EXPECT_EQ(missing[0], "game 0 has no name: string 601 is missing from the string table");
+    RegisterPellixResources();
+    LoadGameNames();
 }
 
 } // namespace

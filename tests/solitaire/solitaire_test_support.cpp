@@ -1,43 +1,33 @@
 #include "solitaire_test_support.h"
 
-#include <cstdlib>
-#include <random>
-
+#include "app/program_modules.h"
 #include "cards/random.h"
 #include "framework/persist.h"
 #include "games/register_all_games.h"
 #include "platform/registry.h"
-#include "platform/services/resource_table.h"
 #include "presentation/card_images.h"
-#include "resources/pellix_resources.h"
-#include "table/card_drag.h"
+#include "solitaire/game_factory.h"
+#include "tests/support/program_reset.h"
 
 namespace {
 
 constexpr const char* AppKeyName = "Pellix Solitaire";
 constexpr int AboutCloseButton = 1;
 
-void StartModules() {
-    InitWindowFramework();
-    InitCardImages();
-}
-
 } // namespace
 
 void SolitaireTest::SetUp() {
     ASSERT_TRUE(configDirectory.Made());
-    setenv("XDG_CONFIG_HOME", configDirectory.Path().c_str(), 1);
-    platform::testing::ResetHeadless(1024, 768);
-    platform::ClearRegisteredResources();
-    RegisterPellixResources();
-    SeedRandom(20240611);
+    ResetProgramForTest(configDirectory.Path());
     StartModules();
-    LoadGameNames();
+    SeedRandom(20240611);
+}
+
+void SolitaireTest::StartModules() {
+    StartProgramModules();
+    // The test's own choice of games instead of the build's.
     ClearGameFactories();
     RegisterGames();
-    DragActive = false;
-    RunDragActive = false;
-    DragSource = nullptr;
 }
 
 void SolitaireTest::TearDown() {

@@ -24,6 +24,8 @@ protected:
 
     // Which games the Game menu offers; every test starts with the build's own games.
     virtual void RegisterGames();
+    // The program's modules as the program starts them, with the games of RegisterGames.
+    void StartModules();
 
     // Starts the program as the main program does, answers the About dialog and runs until
     // the stored game is dealt.

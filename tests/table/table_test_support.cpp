@@ -1,15 +1,12 @@
 #include "table_test_support.h"
 
-#include <cstdlib>
-#include <random>
-
+#include "app/program_modules.h"
 #include "cards/random.h"
 #include "framework/persist.h"
 #include "platform/registry.h"
-#include "platform/services/resource_table.h"
 #include "platform/testing.h"
 #include "presentation/card_images.h"
-#include "resources/pellix_resources.h"
+#include "tests/support/program_reset.h"
 
 // ---- Fixture piles ----
 
@@ -70,16 +67,9 @@ bool RunPile::CanDragRun(std::uint16_t i) { return i < Count() && Cards->IsFaceU
 
 void TableTest::SetUp() {
     ASSERT_TRUE(configDirectory.Made());
-    setenv("XDG_CONFIG_HOME", configDirectory.Path().c_str(), 1);
-    platform::testing::ResetHeadless(screenWidth, screenHeight);
-    platform::ClearRegisteredResources();
-    RegisterPellixResources();
-    InitWindowFramework();
+    ResetProgramForTest(configDirectory.Path(), screenWidth, screenHeight);
+    StartProgramModules();
     SeedRandom(20240611);
-    InitCardImages();
-    DragActive = false;
-    RunDragActive = false;
-    DragSource = nullptr;
 }
 
 void TableTest::TearDown() {
