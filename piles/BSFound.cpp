@@ -47,7 +47,7 @@ GenericFndtnPile::GenericFndtnPile(std::int16_t index, std::uint16_t capacity, s
 void GenericFndtnPile::OnEmptyClick() {}
 
 bool GenericFndtnPile::CanAccept(TCard card) {
-    if (RunDragActive) return false;
+    if (CurrentDrag.RunDragActive) return false;
     if (!Cards || Count() >= Cards->Capacity()) return false;
     if (IsEmpty()) return PipOf(card) == BasePip;
     return BuildsOnFoundation(card, TopCard(), BuildUp, RankStep, BuildMode);

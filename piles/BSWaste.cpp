@@ -25,7 +25,8 @@ GenericWastePile::GenericWastePile(SolGame* game, std::uint16_t capacity, std::i
 }
 
 bool GenericWastePile::CanAccept(TCard) {
-    return DragSource && SameNameIgnoringCase(DragSource->Name, HandPileName);
+    const GenPileOfCards* source = CurrentDrag.DragSource;
+    return source && SameNameIgnoringCase(source->Name, HandPileName);
 }
 
 void GenericWastePile::OnCardAdded() {

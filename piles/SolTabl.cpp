@@ -19,7 +19,9 @@ GenericTableauPile::GenericTableauPile(SolGame* game, std::int16_t index, std::u
 // lies beyond its capacity.
 bool GenericTableauPile::HasRoom() {
     if (!Cards) return false;
-    const std::uint32_t carried = RunDragActive && DraggedRun ? DraggedRun->Count() : 1;
+    const CardDrag& drag = CurrentDrag;
+    const std::uint32_t carried =
+        drag.RunDragActive && drag.DraggedRun ? drag.DraggedRun->Count() : 1;
     return Count() + carried <= Cards->Capacity();
 }
 

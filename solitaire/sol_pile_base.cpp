@@ -12,7 +12,7 @@
 namespace {
 
 void NotifyDragDone() {
-    if (auto* source = dynamic_cast<SolPileBaseImpl*>(DragSource)) source->OnDragDone();
+    if (auto* source = dynamic_cast<SolPileBaseImpl*>(CurrentDrag.DragSource)) source->OnDragDone();
 }
 
 } // namespace

@@ -65,7 +65,8 @@ void GenPileOfCards::OnCardMouseDown(std::int16_t dx, std::int16_t dy, std::uint
 }
 
 void GenPileOfCards::OnLButtonUp(std::int16_t x, std::int16_t y) {
-    if (!DragActive) {
+    CardDrag& drag = CurrentDrag;
+    if (!drag.DragActive) {
         if (IsEmpty()) {
             OnEmptyClick();
         } else {
@@ -73,131 +74,135 @@ void GenPileOfCards::OnLButtonUp(std::int16_t x, std::int16_t y) {
         }
         return;
     }
-    EndTracking();
-    const auto qx = std::int16_t(x + Left() - GrabX);
-    const auto qy = std::int16_t(y + Top() - GrabY);
+    drag.EndTracking();
+    const auto qx = std::int16_t(x + Left() - drag.GrabX);
+    const auto qy = std::int16_t(y + Top() - drag.GrabY);
     // The source never asks itself: a card let go over its own pile simply goes back.
-    if (this != DragSource && CanAccept(TCard(DraggedCard & ~FACE_UP_BIT))) {
+    if (this != drag.DragSource && CanAccept(TCard(drag.DraggedCard & ~FACE_UP_BIT))) {
         DropAt(qx, qy);
-    } else if (DragSource) {
-        DragSource->DropAt(qx, qy);
+    } else if (drag.DragSource) {
+        drag.DragSource->DropAt(qx, qy);
     }
-    DragActive = false;
+    drag.DragActive = false;
 }
 
 void GenPileOfCards::OnRButtonDown(std::int16_t, std::int16_t) {
-    if (!DragActive) OnRightClick();
+    if (!CurrentDrag.DragActive) OnRightClick();
 }
 
 void GenPileOfCards::PickUpCard(std::uint16_t i) {
+    CardDrag& drag = CurrentDrag;
     const HWND window = WindowHandle();
     const std::int16_t w = CardWidth();
     const std::int16_t h = CardHeight();
-    DraggedCard = Cards->CardAt(i);
-    DragSource = this;
-    DraggedRun.reset();
-    ReleaseDragPictures();
+    drag.DraggedCard = Cards->CardAt(i);
+    drag.DragSource = this;
+    drag.DraggedRun.reset();
+    drag.ReleasePictures();
     {
         OffscreenPicture image(window, w, h);
         FillWithTable(image.dc, w, h);
-        DrawCardImage(image.dc, DraggedCard, 0, 0);
-        DragImage = image.Take();
+        DrawCardImage(image.dc, drag.DraggedCard, 0, 0);
+        drag.DragImage = image.Take();
     }
     // The card leaves a hole that keeps its place until the drop decides.
     *Cards->CardPtr(i) = NO_CARD;
     const RECT place = CardRect(i);
     if (OwnerView) OwnerView->RefreshArea(place);
-    DragOriginX = place.left;
-    DragOriginY = place.top;
+    drag.DragOriginX = place.left;
+    drag.DragOriginY = place.top;
     {
         OffscreenPicture background(window, w, h);
         const HDC windowDc = GetDC(window);
         BitBlt(background.dc, 0, 0, w, h, windowDc, place.left, place.top, SRCCOPY);
         ReleaseDC(window, windowDc);
-        DragBackground = background.Take();
+        drag.DragBackground = background.Take();
     }
     SetCapture(window);
 }
 
 void GenPileOfCards::PickUpRun(std::uint16_t i) {
+    CardDrag& drag = CurrentDrag;
     const HWND window = WindowHandle();
     const std::int16_t w = CardWidth();
     const std::uint16_t count = Count();
-    DraggedCard = Cards->CardAt(i);
-    DragSource = this;
+    drag.DraggedCard = Cards->CardAt(i);
+    drag.DragSource = this;
     const int height = Bottom() - (Y + CardDY(i));
-    DraggedRun = std::make_unique<PileOfCards>(DraggedRunCapacity);
-    for (std::uint16_t k = i; k <= count; ++k) DraggedRun->Add(Cards->CardAt(k));
-    ReleaseDragPictures();
+    drag.DraggedRun = std::make_unique<PileOfCards>(DraggedRunCapacity);
+    for (std::uint16_t k = i; k <= count; ++k) drag.DraggedRun->Add(Cards->CardAt(k));
+    drag.ReleasePictures();
     {
         OffscreenPicture image(window, w, height);
         FillWithTable(image.dc, w, height);
-        for (std::uint16_t k = 1; k <= DraggedRun->Count(); ++k) {
-            DrawCardImage(image.dc, DraggedRun->CardAt(k), 0,
+        for (std::uint16_t k = 1; k <= drag.DraggedRun->Count(); ++k) {
+            DrawCardImage(image.dc, drag.DraggedRun->CardAt(k), 0,
                           std::int16_t(CardDY(std::uint16_t(i + k - 1)) - CardDY(i)));
         }
-        DragImage = image.Take();
+        drag.DragImage = image.Take();
     }
     // The window still shows the run; the picture covers it until it lands.
     while (Count() >= i) Cards->DiscardTop();
-    DragOriginX = X + CardDX(i);
-    DragOriginY = Y + CardDY(i);
+    drag.DragOriginX = X + CardDX(i);
+    drag.DragOriginY = Y + CardDY(i);
     {
         OffscreenPicture background(window, w, height);
         if (OwnerView) {
-            OwnerView->PaintBackground(background.dc, std::int16_t(-DragOriginX),
-                                       std::int16_t(-DragOriginY));
+            OwnerView->PaintBackground(background.dc, std::int16_t(-drag.DragOriginX),
+                                       std::int16_t(-drag.DragOriginY));
         }
         // The pile without the run, placed as it lies under the picture.
-        Draw(background.dc, std::int16_t(X - DragOriginX), std::int16_t(Y - DragOriginY));
-        DragBackground = background.Take();
+        Draw(background.dc, std::int16_t(X - drag.DragOriginX), std::int16_t(Y - drag.DragOriginY));
+        drag.DragBackground = background.Take();
     }
-    RunDragActive = true;
+    drag.RunDragActive = true;
     SetCapture(window);
 }
 
 void GenPileOfCards::StartTracking(std::int16_t dx, std::int16_t dy, std::uint16_t i) {
-    DragActive = true;
+    CardDrag& drag = CurrentDrag;
+    drag.DragActive = true;
     const int px = X + CardDX(i);
     const int py = Y + CardDY(i);
-    GrabX = dx;
-    GrabY = dy;
+    drag.GrabX = dx;
+    drag.GrabY = dy;
     const HWND window = WindowHandle();
     BITMAP size;
-    GetObject(DragImage, sizeof size, &size);
+    GetObject(drag.DragImage, sizeof size, &size);
     const HDC windowDc = GetDC(window);
     const HDC imageDc = CreateCompatibleDC(windowDc);
-    const HGDIOBJ old = SelectObject(imageDc, DragImage);
+    const HGDIOBJ old = SelectObject(imageDc, drag.DragImage);
     BitBlt(windowDc, px, py, size.bmWidth, size.bmHeight, imageDc, 0, 0, SRCCOPY);
     SelectObject(imageDc, old);
     DeleteDC(imageDc);
     ReleaseDC(window, windowDc);
-    BeginTracking(px, py, DragImage, DragBackground);
+    drag.BeginTracking(px, py);
 }
 
 void GenPileOfCards::DropAt(std::int16_t x, std::int16_t y) {
-    DragOriginX = x;
-    DragOriginY = y;
+    CurrentDrag.DragOriginX = x;
+    CurrentDrag.DragOriginY = y;
     CompleteDrop(*this);
 }
 
 void GenPileOfCards::CompleteDrop(GenPileOfCards& target) {
+    CardDrag& drag = CurrentDrag;
     const std::uint16_t hole = target.FirstHole();
-    AnimateMove(DragOriginX, DragOriginY, target.X + target.CardDX(hole),
-                target.Y + target.CardDY(hole), DragImage, DragBackground);
-    ReleaseDragPictures();
-    if (DraggedRun) {
+    AnimateMove(drag.DragOriginX, drag.DragOriginY, target.X + target.CardDX(hole),
+                target.Y + target.CardDY(hole), drag.DragImage, drag.DragBackground);
+    drag.ReleasePictures();
+    if (drag.DraggedRun) {
         // The last frame of the flight already shows the cards: no repaint, no hook.
-        for (std::uint16_t k = 1; k <= DraggedRun->Count(); ++k) {
-            if (target.Cards) target.Cards->Add(DraggedRun->CardAt(k));
+        for (std::uint16_t k = 1; k <= drag.DraggedRun->Count(); ++k) {
+            if (target.Cards) target.Cards->Add(drag.DraggedRun->CardAt(k));
         }
-        DraggedRun.reset();
-        RunDragActive = false;
+        drag.DraggedRun.reset();
+        drag.RunDragActive = false;
     } else if (hole > target.Count()) {
-        if (DragSource) DragSource->RemoveFirstHole();
-        target.AddCard(DraggedCard);
+        if (drag.DragSource) drag.DragSource->RemoveFirstHole();
+        target.AddCard(drag.DraggedCard);
     } else {
-        target.PutIntoHole(hole, DraggedCard);
+        target.PutIntoHole(hole, drag.DraggedCard);
     }
     ReleaseCapture();
 }
@@ -210,7 +215,7 @@ void GenPileOfCards::MoveCardTo(std::uint16_t i, GenPileOfCards& target) {
 
 void GenPileOfCards::CancelDrag() {
     CompleteDrop(*this);
-    RunDragActive = false;
+    CurrentDrag.RunDragActive = false;
 }
 
 void GenPileOfCards::PickUpTopCard() { PickUpCard(Count()); }

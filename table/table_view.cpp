@@ -75,7 +75,7 @@ LRESULT TTableView::OnLButtonUp(WPARAM, std::int16_t x, std::int16_t y) {
     Hotspot* h = HotspotAt(x, y);
     const bool releasedWherePressed = h && h == press.hotspot;
     press = LeftPress{};
-    if (!DragActive) {
+    if (!CurrentDrag.DragActive) {
         // A click, even on a disabled pile; a release elsewhere touches nothing.
         if (releasedWherePressed) {
             h->OnLButtonUp(std::int16_t(x - h->Left()), std::int16_t(y - h->Top()));
@@ -86,7 +86,7 @@ LRESULT TTableView::OnLButtonUp(WPARAM, std::int16_t x, std::int16_t y) {
     if (h) {
         h->OnLButtonUp(std::int16_t(x - h->Left()), std::int16_t(y - h->Top()));
     } else {
-        DropOnBareTable(x, y);
+        CurrentDrag.DropOnBareTable(x, y);
     }
     return 0;
 }
@@ -139,7 +139,7 @@ void TTableView::RefreshArea(const RECT& r) {
 TPellixView::TPellixView(OWindow*, COLORREF colour) { TableColor = colour; }
 
 LRESULT TPellixView::WndProc(UINT message, WPARAM first, LPARAM second) {
-    if (message == WM_CAPTURECHANGED) DropOnCaptureLoss();
+    if (message == WM_CAPTURECHANGED) CurrentDrag.DropOnCaptureLoss();
     if (message == WM_LBUTTONDBLCLK) {
         const auto x = std::int16_t(GET_X_LPARAM(second));
         const auto y = std::int16_t(GET_Y_LPARAM(second));
@@ -158,7 +158,7 @@ LRESULT TPellixView::OnMouseMove(WPARAM keys, std::int16_t x, std::int16_t y) {
             OnLButtonDown(keys, press.x, press.y);
         }
     }
-    TrackDrag(x, y);
+    CurrentDrag.TrackDrag(x, y);
     return 0;
 }
 

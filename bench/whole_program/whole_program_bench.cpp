@@ -71,7 +71,7 @@ void DragStep(benchmark::State& state) {
     platform::testing::MouseDown();
     platform::testing::MouseMoveTo(table, grab.x + 10, grab.y - 10);
     platform::testing::RunUntilIdle();
-    if (!DragActive) {
+    if (!CurrentDrag.DragActive) {
         state.SkipWithError("the press did not pick the card up");
         return;
     }

@@ -152,7 +152,7 @@ TEST_F(FoundationTest, ARunIsRefusedEvenWhenItsFirstCardFits) {
     EXPECT_EQ(CardsOf(foundation), (std::vector<TCard>{Up(Ace, Hearts)}));
     EXPECT_EQ(CardsOf(column),
               (std::vector<TCard>{Down(Four, Clubs), Up(Two, Hearts), Up(Nine, Clubs)}));
-    EXPECT_FALSE(RunDragActive);
+    EXPECT_FALSE(CurrentDrag.RunDragActive);
 }
 
 } // namespace

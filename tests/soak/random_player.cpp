@@ -239,9 +239,10 @@ std::string RandomPlayer::DragSomewhere() {
     // any pile, bare table, outside the window or back where it started.
     std::vector<GenPileOfCards*> takers;
     const std::vector<GenPileOfCards*> piles = Piles();
-    if (DragActive && DragSource) {
+    const CardDrag& drag = CurrentDrag;
+    if (drag.DragActive && drag.DragSource) {
         for (GenPileOfCards* pile : piles) {
-            if (pile != DragSource && pile->CanAccept(TurnedFaceDown(DraggedCard))) {
+            if (pile != drag.DragSource && pile->CanAccept(TurnedFaceDown(drag.DraggedCard))) {
                 takers.push_back(pile);
             }
         }
@@ -311,14 +312,15 @@ std::string RandomPlayer::PlayAMove() {
         testing_::MouseMoveTo(Table(), start.x, start.y);
         testing_::MouseDown();
         Run();
-        if (!DragActive || !DragSource) {
+        const CardDrag& drag = CurrentDrag;
+        if (!drag.DragActive || !drag.DragSource) {
             testing_::MouseUp();
             Run();
-            if (GetCapture() == HWND() && !DragActive) continue;
+            if (GetCapture() == HWND() && !drag.DragActive) continue;
         }
         std::vector<GenPileOfCards*> takers;
         for (GenPileOfCards* pile : Piles()) {
-            if (pile != DragSource && pile->CanAccept(TurnedFaceDown(DraggedCard))) {
+            if (pile != drag.DragSource && pile->CanAccept(TurnedFaceDown(drag.DraggedCard))) {
                 takers.push_back(pile);
             }
         }

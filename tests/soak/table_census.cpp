@@ -101,7 +101,8 @@ std::vector<std::string> TableFaults() {
         ++seen[std::size_t(PipOf(id) * SUITS + SuitOf(id))];
     };
 
-    const bool carrying = DragActive;
+    const CardDrag& drag = CurrentDrag;
+    const bool carrying = drag.DragActive;
     const std::vector<GenPileOfCards*> piles = PilesOnTable();
     for (std::size_t p = 0; p < piles.size(); ++p) {
         GenPileOfCards& pile = *piles[p];
@@ -118,7 +119,7 @@ std::vector<std::string> TableFaults() {
             const TCard card = pile.Cards->CardAt(i);
             if (card == NO_CARD) {
                 // Only the place a carried card left may be empty, and only while carried.
-                if (!carrying || DraggedRun || &pile != DragSource) {
+                if (!carrying || drag.DraggedRun || &pile != drag.DragSource) {
                     faults.push_back(label + " has a hole at " + std::to_string(i));
                 }
                 continue;
@@ -127,17 +128,17 @@ std::vector<std::string> TableFaults() {
         }
     }
     if (carrying) {
-        if (DraggedRun) {
-            for (std::uint16_t i = 1; i <= DraggedRun->Count(); ++i) {
-                note(DraggedRun->CardAt(i), "the carried run");
+        if (drag.DraggedRun) {
+            for (std::uint16_t i = 1; i <= drag.DraggedRun->Count(); ++i) {
+                note(drag.DraggedRun->CardAt(i), "the carried run");
             }
         } else {
-            note(DraggedCard, "the carried card");
+            note(drag.DraggedCard, "the carried card");
         }
-    } else if (DraggedRun) {
+    } else if (drag.DraggedRun) {
         faults.push_back("a run is left in the air with no drag in progress");
     }
-    if (RunDragActive && !DraggedRun) faults.push_back("a run drag with no run");
+    if (drag.RunDragActive && !drag.DraggedRun) faults.push_back("a run drag with no run");
 
     // Gaps takes its four Aces out of play as it deals; every other game keeps all 52.
     const bool acesOut = game.GameId() == GID_GAPS;
@@ -168,11 +169,14 @@ std::string DescribeTable() {
         for (std::uint16_t i = 1; i <= pile.Count(); ++i) out << ' ' << CardName(pile.Cards->CardAt(i));
         out << '\n';
     }
-    out << "  drag " << (DragActive ? "active" : "idle") << (RunDragActive ? " (run)" : "")
-        << ", card " << CardName(DraggedCard);
-    if (DraggedRun) {
+    const CardDrag& drag = CurrentDrag;
+    out << "  drag " << (drag.DragActive ? "active" : "idle")
+        << (drag.RunDragActive ? " (run)" : "")
+        << ", card " << CardName(drag.DraggedCard);
+    if (drag.DraggedRun) {
         out << ", run:";
-        for (std::uint16_t i = 1; i <= DraggedRun->Count(); ++i) out << ' ' << CardName(DraggedRun->CardAt(i));
+        for (std::uint16_t i = 1; i <= drag.DraggedRun->Count(); ++i)
+            out << ' ' << CardName(drag.DraggedRun->CardAt(i));
     }
     out << '\n';
     return out.str();

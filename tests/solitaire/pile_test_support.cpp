@@ -15,7 +15,7 @@ bool PileTest::PressStartsDrag(GenPileOfCards& pile, std::uint16_t i) {
     platform::testing::MouseMoveTo(Table(), p.x, p.y);
     platform::testing::MouseDown();
     Settle();
-    const bool started = DragActive;
+    const bool started = CurrentDrag.DragActive;
     platform::testing::MouseUp();
     Settle();
     return started;

@@ -45,7 +45,7 @@ TEST_F(SolPileBaseTest, APileUnderALaterPileThatHoldsCardsIgnoresPresses) {
         platform::testing::MouseMoveTo(Table(), 305, 105);
         platform::testing::MouseDown();
         Settle();
-        const bool started = DragActive;
+        const bool started = CurrentDrag.DragActive;
         platform::testing::MouseUp();
         Settle();
         return started;
@@ -72,7 +72,7 @@ TEST_F(SolPileBaseTest, TheRightButtonExplainsThePileUnlessADragIsOn) {
     platform::testing::MouseMoveTo(Table(), top.x, top.y);
     platform::testing::MouseDown();
     Settle();
-    ASSERT_TRUE(DragActive);
+    ASSERT_TRUE(CurrentDrag.DragActive);
     platform::testing::MouseDown(platform::testing::Button::Right);
     platform::testing::MouseUp(platform::testing::Button::Right);
     platform::testing::MouseUp();

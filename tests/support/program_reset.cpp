@@ -9,12 +9,10 @@
 
 void ResetProgramForTest(const std::filesystem::path& settingsFolder, int screenWidth,
                          int screenHeight) {
+    // The drag's pictures are deleted while the screen that made them still exists.
+    CurrentDrag.Reset();
     setenv("XDG_CONFIG_HOME", settingsFolder.c_str(), 1);
     platform::testing::ResetHeadless(screenWidth, screenHeight);
     platform::ClearRegisteredResources();
     ClearGameFactories();
-    DragActive = false;
-    RunDragActive = false;
-    DragSource = nullptr;
-    DraggedRun.reset();
 }

@@ -58,7 +58,7 @@ TEST_F(DragTest, APileThatLetsNothingGoTreatsPressAndReleaseAsAClick) {
     EXPECT_EQ(faceDown.emptyClicks, 0);
     EXPECT_EQ(empty.clicks, 0);
     EXPECT_EQ(empty.emptyClicks, 1);
-    EXPECT_FALSE(DragActive);
+    EXPECT_FALSE(CurrentDrag.DragActive);
 }
 
 TEST_F(DragTest, AReleaseOverBareTableFliesTheCardBackIntoItsPlace) {
@@ -69,7 +69,7 @@ TEST_F(DragTest, AReleaseOverBareTableFliesTheCardBackIntoItsPlace) {
     const COLORREF shownBefore = ViewPixel(middle.x, middle.y);
     DragBetween(middle, BareTable);
     EXPECT_EQ(pile.CardList(), (std::vector<TCard>{Up(1, 0), Up(2, 1), Up(3, 2)}));
-    EXPECT_FALSE(DragActive);
+    EXPECT_FALSE(CurrentDrag.DragActive);
     EXPECT_EQ(GetCapture(), HWND());
     EXPECT_EQ(ViewPixel(middle.x, middle.y), shownBefore);
     EXPECT_EQ(ViewPixel(BareTable.x, BareTable.y), TableColor & 0xFFFFFF);
@@ -113,15 +113,15 @@ TEST_F(DragTest, ARunIsAppendedWithoutTheAddedHook) {
     EXPECT_EQ(target.CardList(), (std::vector<TCard>{Up(12, 2), Up(11, 1), Up(10, 0)}));
     EXPECT_EQ(column.CardList(), (std::vector<TCard>{Up(12, 0)}));
     EXPECT_EQ(target.cardsAdded, 0);
-    EXPECT_FALSE(RunDragActive);
-    EXPECT_EQ(DraggedRun, nullptr);
+    EXPECT_FALSE(CurrentDrag.RunDragActive);
+    EXPECT_EQ(CurrentDrag.DraggedRun, nullptr);
 }
 
 TEST_F(DragTest, ARunLetGoOverBareTableReturnsWhole) {
     auto& column = AddPile<RunPile>(100, 100, 0, 25, {Up(12, 0), Up(11, 1), Up(10, 0)});
     DragBetween({100 + 20, 100 + 25 + 10}, BareTable);
     EXPECT_EQ(column.CardList(), (std::vector<TCard>{Up(12, 0), Up(11, 1), Up(10, 0)}));
-    EXPECT_FALSE(RunDragActive);
+    EXPECT_FALSE(CurrentDrag.RunDragActive);
 }
 
 TEST_F(DragTest, ARightPressDuringADragIsIgnored) {
@@ -132,17 +132,44 @@ TEST_F(DragTest, ARightPressDuringADragIsIgnored) {
     platform::testing::MouseDown();
     platform::testing::MouseMoveTo(viewWindow, over.x, over.y);
     Settle();
-    ASSERT_TRUE(DragActive);
+    ASSERT_TRUE(CurrentDrag.DragActive);
     platform::testing::MouseDown(Button::Right);
     platform::testing::MouseUp(Button::Right);
     Settle();
     EXPECT_EQ(other.rightClicks, 0);
-    EXPECT_TRUE(DragActive);
+    EXPECT_TRUE(CurrentDrag.DragActive);
     platform::testing::MouseMoveTo(viewWindow, BareTable.x, BareTable.y);
     platform::testing::MouseUp();
     Settle();
     ClickAt(over, Button::Right);
     EXPECT_EQ(other.rightClicks, 1);
+}
+
+// Starting over (as the tests do between programs) leaves nothing of a run in the air: no
+// flag, no source, no run list and no pictures.
+TEST_F(DragTest, AResetForgetsARunInTheAirAndDeletesItsPictures) {
+    AddPile<RunPile>(100, 100, 0, 25, {Up(12, 0), Up(11, 1), Up(10, 0)});
+    platform::testing::MouseMoveTo(viewWindow, 100 + 20, 100 + 25 + 10);
+    platform::testing::MouseDown();
+    platform::testing::MouseMoveTo(viewWindow, 300, 300);
+    Settle();
+    ASSERT_TRUE(CurrentDrag.DragActive && CurrentDrag.RunDragActive && CurrentDrag.DraggedRun);
+    const HBITMAP image = CurrentDrag.DragImage, background = CurrentDrag.DragBackground;
+    CurrentDrag.Reset();
+    EXPECT_FALSE(CurrentDrag.DragActive);
+    EXPECT_FALSE(CurrentDrag.RunDragActive);
+    EXPECT_EQ(CurrentDrag.DraggedCard, NO_CARD);
+    EXPECT_EQ(CurrentDrag.DragSource, nullptr);
+    EXPECT_EQ(CurrentDrag.DraggedRun, nullptr);
+    EXPECT_FALSE(CurrentDrag.DragImage || CurrentDrag.DragBackground);
+    BITMAP info{};
+    EXPECT_EQ(GetObject(image, sizeof info, &info), 0);
+    EXPECT_EQ(GetObject(background, sizeof info, &info), 0);
+    // Nothing follows the pointer any more, and losing the mouse sends nothing anywhere.
+    platform::testing::MouseMoveTo(viewWindow, 320, 320);
+    platform::testing::MouseUp();
+    Settle();
+    EXPECT_FALSE(CurrentDrag.DropOnCaptureLoss());
 }
 
 TEST_F(DragTest, ADragThatLosesTheMouseSendsTheCardBack) {
@@ -153,10 +180,10 @@ TEST_F(DragTest, ADragThatLosesTheMouseSendsTheCardBack) {
     platform::testing::MouseDown();
     platform::testing::MouseMoveTo(viewWindow, 300, 300);
     Settle();
-    ASSERT_TRUE(DragActive);
+    ASSERT_TRUE(CurrentDrag.DragActive);
     platform::testing::LoseFocus(app->Frame()->Handle);
     Settle();
-    EXPECT_FALSE(DragActive);
+    EXPECT_FALSE(CurrentDrag.DragActive);
     EXPECT_EQ(source.CardList(), (std::vector<TCard>{Up(1, 0)}));
     EXPECT_EQ(ViewPixel(300 + 5, 300 + 5), TableColor & 0xFFFFFF);
     platform::testing::MouseMoveTo(1020, 760);
@@ -192,7 +219,7 @@ TEST_F(DragTest, APressThatMovesOnRightAfterAClickStartsADrag) {
     EXPECT_EQ(target.CardList(), (std::vector<TCard>{Up(4, 0)}));
     EXPECT_EQ(pile.Count(), 0);
     EXPECT_EQ(pile.clicks, 0);
-    EXPECT_FALSE(DragActive);
+    EXPECT_FALSE(CurrentDrag.DragActive);
 }
 
 // With nothing carried, a release acts only on the pile that was pressed: not on another
@@ -228,7 +255,7 @@ TEST_F(DragTest, MoveCardToFliesWithoutThePointer) {
     source.MoveTopCardTo(target);
     EXPECT_EQ(target.CardList(), (std::vector<TCard>{Up(2, 0)}));
     EXPECT_EQ(source.CardList(), (std::vector<TCard>{Up(1, 0)}));
-    EXPECT_FALSE(DragActive);
+    EXPECT_FALSE(CurrentDrag.DragActive);
     EXPECT_EQ(GetCapture(), HWND());
 }
 
