@@ -33,8 +33,6 @@ constexpr std::uint16_t TableauCapacity(std::int16_t index) {
     return std::uint16_t(index - 1 + LongestRun);
 }
 
-// The game being played; the hands and the waste reach their game through it.
-extern KlondikeGameBase* CurrentGame;
 // The step between the cards of a tableau pile: five sixths of the index height.
 extern std::int16_t TableauFanY;
 // Cards dealt so far by one click on the Standard hand.
@@ -52,8 +50,10 @@ std::int16_t SecondRowY();
 
 class KlondikeTabPileBase : public TTableauAlt {
 public:
-    KlondikeTabPileBase(std::int16_t index, std::uint16_t capacity, std::int16_t x,
-                        std::int16_t y, std::int16_t fanX, std::int16_t fanY);
+    // Keeps the game, whose kind and score it needs: the reusable tableau kinds have no
+    // owning game.
+    KlondikeTabPileBase(KlondikeGameBase& game, std::int16_t index, std::uint16_t capacity,
+                        std::int16_t x, std::int16_t y, std::int16_t fanX, std::int16_t fanY);
 
     // Column Index of the second row.
     void OnViewResize(std::int16_t width, std::int16_t height) override;
@@ -61,6 +61,9 @@ public:
     bool CanAccept(TCard card) override;
     // In Klondike an Ace turned up goes to a foundation at once.
     void TurnUpTopCard() override;
+
+protected:
+    KlondikeGameBase& owner;
 };
 
 class StandardTabPile : public KlondikeTabPileBase {
@@ -100,7 +103,8 @@ public:
 class KlondikeHandPile : public GenericHandPile {
 public:
     // No redeals.
-    KlondikeHandPile(std::uint16_t capacity, std::int16_t x, std::int16_t y);
+    KlondikeHandPile(KlondikeGameBase* game, std::uint16_t capacity, std::int16_t x,
+                     std::int16_t y);
 
     // Column 1 of the first row.
     void OnViewResize(std::int16_t width, std::int16_t height) override;
@@ -108,12 +112,19 @@ public:
     void TurnUpTopCard() override;
     // A face-up top card goes to the waste; a face-down one is turned up.
     void OnClick() override;
+
+private:
+    KlondikeGameBase& Owner();
 };
+
+class StandardGame;
 
 class StandardHandPile : public TActionPile {
 public:
-    // Outlined, with the ring that invites a redeal once it is empty.
-    StandardHandPile(std::uint16_t capacity, std::int16_t x, std::int16_t y);
+    // Outlined, with the ring that invites a redeal once it is empty. Keeps the game, whose
+    // waste it deals to: the reusable action kind has no owning game.
+    StandardHandPile(StandardGame& game, std::uint16_t capacity, std::int16_t x,
+                     std::int16_t y);
 
     // Column 1 of the first row.
     void OnViewResize(std::int16_t width, std::int16_t height) override;
@@ -121,6 +132,9 @@ public:
     void OnEmptyClick() override;
     // Deals three cards (or one, in Deal Singles) to the waste, or the fewer that are left.
     void OnClick() override;
+
+private:
+    StandardGame& owner;
 };
 
 // ---- Games ----
@@ -128,7 +142,6 @@ public:
 class KlondikeGameBase : public SolGame {
 public:
     explicit KlondikeGameBase(eGameId id);
-    ~KlondikeGameBase() override;
 
     std::uint16_t RowCount() override;
     std::uint16_t ColumnCount() override;

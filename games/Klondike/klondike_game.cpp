@@ -15,11 +15,7 @@ constexpr std::int16_t SinglesCardsPerClick = 1;
 
 } // namespace
 
-KlondikeGameBase::KlondikeGameBase(eGameId id) : SolGame(id) { CurrentGame = this; }
-
-KlondikeGameBase::~KlondikeGameBase() {
-    if (CurrentGame == this) CurrentGame = nullptr;
-}
+KlondikeGameBase::KlondikeGameBase(eGameId id) : SolGame(id) {}
 
 std::uint16_t KlondikeGameBase::RowCount() { return LayoutRows; }
 std::uint16_t KlondikeGameBase::ColumnCount() { return LayoutColumns; }
@@ -65,15 +61,15 @@ void KlondikeGame::CreatePiles() {
     CreateWaste();
     for (std::size_t i = 0; i < TableauCount; ++i) {
         const auto index = std::int16_t(i + 1);
-        Tableau[i] = std::make_unique<KlondikeTabPileBase>(index, TableauCapacity(index), -1, -1,
-                                                           0, TableauFanY);
+        Tableau[i] = std::make_unique<KlondikeTabPileBase>(*this, index, TableauCapacity(index),
+                                                           -1, -1, 0, TableauFanY);
         Tableau[i]->Register();
     }
     for (std::size_t j = 0; j < FoundationCount; ++j) {
         Foundation[j] = std::make_unique<KondikeFndtnPileBase>(std::int16_t(j + 1), -1, -1);
         Foundation[j]->Register();
     }
-    Hand = std::make_unique<KlondikeHandPile>(HandCapacity, -1, -1);
+    Hand = std::make_unique<KlondikeHandPile>(this, HandCapacity, -1, -1);
     Hand->Register();
     Waste->Register();
 }
@@ -103,15 +99,15 @@ void StandardGame::CreatePiles() {
     CreateWaste();
     for (std::size_t i = 0; i < TableauCount; ++i) {
         const auto index = std::int16_t(i + 1);
-        Tableau[i] = std::make_unique<StandardTabPile>(index, TableauCapacity(index), -1, -1, 0,
-                                                       TableauFanY);
+        Tableau[i] = std::make_unique<StandardTabPile>(*this, index, TableauCapacity(index), -1,
+                                                       -1, 0, TableauFanY);
         Tableau[i]->Register();
     }
     for (std::size_t j = 0; j < FoundationCount; ++j) {
         Foundation[j] = std::make_unique<StandardFndtnPile>(std::int16_t(j + 1), -1, -1);
         Foundation[j]->Register();
     }
-    Hand = std::make_unique<StandardHandPile>(HandCapacity, -1, -1);
+    Hand = std::make_unique<StandardHandPile>(*this, HandCapacity, -1, -1);
     Hand->Register();
     Waste->Register();
 }

@@ -8,7 +8,6 @@
 
 namespace klondike {
 
-KlondikeGameBase* CurrentGame = nullptr;
 std::int16_t TableauFanY = 15;
 std::int16_t DealCount = 0;
 
@@ -32,18 +31,16 @@ constexpr std::int16_t HandColumn = 1;
 constexpr std::int16_t WasteColumn = 2;
 constexpr std::int16_t ColumnBeforeFoundations = 3;
 
-bool PlayingKlondike() { return CurrentGame && CurrentGame->GameId() == GID_KLONDIKE; }
-
 } // namespace
 
 // ---- Tableau ----
 
-KlondikeTabPileBase::KlondikeTabPileBase(std::int16_t index, std::uint16_t capacity,
-                                         std::int16_t x, std::int16_t y, std::int16_t fanX,
-                                         std::int16_t fanY)
-    : TTableauAlt(index, capacity, x, y, fanX, fanY) {
+KlondikeTabPileBase::KlondikeTabPileBase(KlondikeGameBase& game, std::int16_t index,
+                                         std::uint16_t capacity, std::int16_t x, std::int16_t y,
+                                         std::int16_t fanX, std::int16_t fanY)
+    : TTableauAlt(index, capacity, x, y, fanX, fanY), owner(game) {
     AppendDescription("All faceup cards ");
-    if (CurrentGame && CurrentGame->GameId() == GID_STANDARD) {
+    if (owner.GameId() == GID_STANDARD) {
         AppendDescription("(in whole or in part) ");
     }
     AppendDescription("can be moved as a unit. ");
@@ -60,16 +57,14 @@ bool KlondikeTabPileBase::CanAccept(TCard card) {
 
 void KlondikeTabPileBase::TurnUpTopCard() {
     TTableauAlt::TurnUpTopCard();
-    if (PlayingKlondike() && TopIsFaceUpAce()) AutoMove();
+    if (owner.GameId() == GID_KLONDIKE && TopIsFaceUpAce()) AutoMove();
 }
 
 bool StandardTabPile::CanDragRun(std::uint16_t i) {
     return i < Count() && !Cards->IsNullAt(i) && Cards->IsFaceUpAt(i);
 }
 
-void StandardTabPile::OnCardAdded() {
-    if (CurrentGame) CurrentGame->UpdateStatus();
-}
+void StandardTabPile::OnCardAdded() { owner.UpdateStatus(); }
 
 // ---- Foundations ----
 
@@ -90,8 +85,11 @@ std::int16_t KondikeWastePile::CardDX(std::uint16_t i) {
 
 // ---- Klondike hand ----
 
-KlondikeHandPile::KlondikeHandPile(std::uint16_t capacity, std::int16_t x, std::int16_t y)
-    : GenericHandPile(CurrentGame, capacity, x, y, 0) {}
+KlondikeHandPile::KlondikeHandPile(KlondikeGameBase* game, std::uint16_t capacity,
+                                   std::int16_t x, std::int16_t y)
+    : GenericHandPile(game, capacity, x, y, 0) {}
+
+KlondikeGameBase& KlondikeHandPile::Owner() { return static_cast<KlondikeGameBase&>(*Game()); }
 
 void KlondikeHandPile::OnViewResize(std::int16_t, std::int16_t) {
     MoveTo(ColumnX(HandColumn), FirstRowY());
@@ -103,8 +101,8 @@ void KlondikeHandPile::TurnUpTopCard() {
 }
 
 void KlondikeHandPile::OnClick() {
-    if (TopCardFaceUp() && CurrentGame) {
-        MoveTopCardTo(*CurrentGame->Waste);
+    if (TopCardFaceUp()) {
+        MoveTopCardTo(*Owner().Waste);
     } else {
         GenericHandPile::OnClick();
     }
@@ -112,8 +110,9 @@ void KlondikeHandPile::OnClick() {
 
 // ---- Standard hand ----
 
-StandardHandPile::StandardHandPile(std::uint16_t capacity, std::int16_t x, std::int16_t y)
-    : TActionPile("Hand", capacity, x, y, 0, 0) {
+StandardHandPile::StandardHandPile(StandardGame& game, std::uint16_t capacity, std::int16_t x,
+                                   std::int16_t y)
+    : TActionPile("Hand", capacity, x, y, 0, 0), owner(game) {
     Outlined = true;
     HasMarker = true;
     MarkerLit = true;
@@ -124,17 +123,14 @@ void StandardHandPile::OnViewResize(std::int16_t, std::int16_t) {
 }
 
 void StandardHandPile::OnEmptyClick() {
-    if (!CurrentGame) return;
-    CurrentGame->Waste->MoveAllTo(*this);
+    owner.Waste->MoveAllTo(*this);
     TurnOver();
 }
 
 void StandardHandPile::OnClick() {
-    auto* game = dynamic_cast<StandardGame*>(CurrentGame);
-    if (!game) return;
     DealCount = 1;
-    while (!IsEmpty() && DealCount <= game->CardsPerHandClick()) {
-        MoveTopCardTo(*game->Waste);
+    while (!IsEmpty() && DealCount <= owner.CardsPerHandClick()) {
+        MoveTopCardTo(*owner.Waste);
         ++DealCount;
     }
 }

@@ -13,17 +13,14 @@ namespace {
 constexpr std::uint16_t CellCapacity = 1;
 constexpr std::int16_t RedealsPerDeal = 1;
 
-// The cells have no owning game; they reach their neighbours and the score through it.
-GapsGame* CurrentGame = nullptr;
-
 } // namespace
 
 // ---- The cells ----
 
-GapPile::GapPile(std::int16_t index)
+GapPile::GapPile(GapsGame& game, std::int16_t index)
     : SolPileBase(nullptr, CurrentView(), std::make_unique<PileOfCards>(CellCapacity), 0, 0, 0, 0,
                   0),
-      Index(index) {
+      Index(index), owner(game) {
     Name = "Gap";
     AppendDescription("Into each space move the next higher in suit to the card at the left of the space.");
     AppendDescription("A space at the extreme left of a row may be filled by any deuce.");
@@ -44,15 +41,11 @@ void GapPile::OnViewResize(std::int16_t, std::int16_t height) {
     MoveTo(x, y);
 }
 
-GapsGame::GapsGame() : SolGame(GID_GAPS) { CurrentGame = this; }
-
-GapsGame::~GapsGame() {
-    if (CurrentGame == this) CurrentGame = nullptr;
-}
+GapsGame::GapsGame() : SolGame(GID_GAPS) {}
 
 void GapsGame::CreatePiles() {
     for (std::int16_t cell = 1; cell <= GapsCells; ++cell) {
-        Cells[std::size_t(cell - 1)] = std::make_unique<GapPile>(cell);
+        Cells[std::size_t(cell - 1)] = std::make_unique<GapPile>(*this, cell);
         Cell(cell).Register();
     }
 }
@@ -80,7 +73,7 @@ void GapsGame::Deal() {
 // ---- The moves ----
 
 TCard GapPile::LeftCard() {
-    return IsFirstColumn(Index) ? NO_CARD : CurrentGame->Cell(std::int16_t(Index - 1)).Card();
+    return IsFirstColumn(Index) ? NO_CARD : owner.Cell(std::int16_t(Index - 1)).Card();
 }
 
 bool GapPile::CanAccept(TCard card) {
@@ -89,7 +82,7 @@ bool GapPile::CanAccept(TCard card) {
 
 void GapPile::OnCardAdded() {
     SolPileBase::OnCardAdded();
-    if (CurrentGame) CurrentGame->UpdateStatus();
+    owner.UpdateStatus();
 }
 
 bool GapsGame::IsBlocked() {

@@ -13,11 +13,14 @@
 #include "solitaire/sol_game.h"
 #include "solitaire/sol_pile_base.h"
 
+class GapsGame;
+
 // One cell of the layout, holding one card or none (a gap).
 class GapPile : public SolPileBase {
 public:
-    // Cell 1..52, numbered row by row.
-    explicit GapPile(std::int16_t index);
+    // Cell 1..52, numbered row by row. A cell has no owning game, but keeps the game, through
+    // which it reaches its neighbour and the score.
+    GapPile(GapsGame& game, std::int16_t index);
 
     void OnViewResize(std::int16_t width, std::int16_t height) override;
     // A gap takes the card that follows the card to its left in the row.
@@ -32,12 +35,13 @@ public:
 private:
     // The card of the cell to the left; NO_CARD in the first column or beside a gap.
     TCard LeftCard();
+
+    GapsGame& owner;
 };
 
 class GapsGame : public SolGame {
 public:
     GapsGame();
-    ~GapsGame() override;
 
     TCardSize CardSize() override { return MediumCards; }
     std::uint16_t RowCount() override { return GapsRows; }

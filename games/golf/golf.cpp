@@ -10,10 +10,6 @@
 
 namespace {
 
-// The Golf game being played. Its piles are reusable kinds that carry no game, so they reach
-// it here.
-GolfGame* CurrentGame = nullptr;
-
 // Columns fan down by a quarter card, so every card's index shows.
 std::int16_t ColumnFanY() { return std::int16_t(CardHeight() / 4); }
 
@@ -37,17 +33,18 @@ bool PlaysOnGolfWaste(TCard card, TCard top) {
 
 // ---- The piles ----
 
-GolfTabPile::GolfTabPile(std::int16_t index, std::int16_t fanY)
-    : TActionPile("Tableau", GolfGame::ColumnDepth, 0, 0, 0, fanY), Index(index) {
+GolfTabPile::GolfTabPile(GolfGame& game, std::int16_t index, std::int16_t fanY)
+    : TActionPile("Tableau", GolfGame::ColumnDepth, 0, 0, 0, fanY), Index(index), owner(game) {
     Outlined = false;
     AppendDescription(
         "Cards can be discarded to the waste pile in sequence, up or down, regardless of suit. ");
     AppendDescription("Sequence is not circular and nothing can be built on a King. ");
 }
 
-GolfHandPile::GolfHandPile(std::uint16_t capacity) : TActionPile("Hand", capacity, 0, 0, 0, 0) {}
+GolfHandPile::GolfHandPile(GolfGame& game, std::uint16_t capacity)
+    : TActionPile("Hand", capacity, 0, 0, 0, 0), owner(game) {}
 
-GolfWastePile::GolfWastePile() : TDiscardPile(GolfGame::WasteCapacity) {}
+GolfWastePile::GolfWastePile(GolfGame& game) : TDiscardPile(GolfGame::WasteCapacity), owner(game) {}
 
 bool GolfWastePile::CanAccept(TCard card) { return !IsEmpty() && PlaysOnGolfWaste(card, TopCard()); }
 
@@ -63,15 +60,15 @@ void GolfTabPile::OnViewResize(std::int16_t width, std::int16_t height) {
 
 // The piles are placed in registration order, so the hand and the waste follow the columns.
 void GolfHandPile::OnViewResize(std::int16_t, std::int16_t) {
-    if (!CurrentGame || !CurrentGame->Tableau[0]) return;
-    const GolfTabPile& firstColumn = *CurrentGame->Tableau[0];
+    if (!owner.Tableau[0]) return;
+    const GolfTabPile& firstColumn = *owner.Tableau[0];
     MoveTo(std::int16_t(firstColumn.X),
            std::int16_t(firstColumn.Y + FullColumnHeight() + VerticalPileGap));
 }
 
 void GolfWastePile::OnViewResize(std::int16_t, std::int16_t) {
-    if (!CurrentGame || !CurrentGame->Hand) return;
-    MoveTo(std::int16_t(CurrentGame->Hand->X + ColumnPitch()), std::int16_t(CurrentGame->Hand->Y));
+    if (!owner.Hand) return;
+    MoveTo(std::int16_t(owner.Hand->X + ColumnPitch()), std::int16_t(owner.Hand->Y));
 }
 
 // Nearly the whole pack ends up here, which at the smallest window runs past the table's
@@ -90,25 +87,21 @@ std::int16_t GolfWastePile::CardDX(std::uint16_t i) {
 
 // ---- The game ----
 
-GolfGame::GolfGame() : SolGame(GID_GOLF) { CurrentGame = this; }
-
-GolfGame::~GolfGame() {
-    if (CurrentGame == this) CurrentGame = nullptr;
-}
+GolfGame::GolfGame() : SolGame(GID_GOLF) {}
 
 std::uint16_t GolfGame::RowCount() { return 3; }
 std::uint16_t GolfGame::ColumnCount() { return Columns; }
 
 void GolfGame::CreatePiles() {
     for (int i = 0; i < Columns; ++i) {
-        Tableau[i] = std::make_unique<GolfTabPile>(std::int16_t(i + 1), ColumnFanY());
+        Tableau[i] = std::make_unique<GolfTabPile>(*this, std::int16_t(i + 1), ColumnFanY());
         Tableau[i]->Register();
     }
-    Hand = std::make_unique<GolfHandPile>(std::uint16_t(Packs() * HandCapacity));
+    Hand = std::make_unique<GolfHandPile>(*this, std::uint16_t(Packs() * HandCapacity));
     // The empty hand shows nothing.
     Hand->HasMarker = true;
     Hand->MarkerLit = false;
-    Waste = std::make_unique<GolfWastePile>();
+    Waste = std::make_unique<GolfWastePile>(*this);
     Hand->Register();
     Waste->Register();
     // The waste takes no presses (its cards are played off for good) but still takes drops.
@@ -139,14 +132,13 @@ void GolfGame::Deal() {
 // ---- The moves ----
 
 void GolfTabPile::OnClick() {
-    if (IsEmpty() || !CurrentGame) return;
-    GolfWastePile& waste = *CurrentGame->Waste;
+    if (IsEmpty()) return;
+    GolfWastePile& waste = *owner.Waste;
     if (waste.CanAccept(TopCard())) MoveTopCardTo(waste);
 }
 
 void GolfHandPile::OnClick() {
-    if (!CurrentGame) return;
-    MoveTopCardTo(*CurrentGame->Waste);
+    MoveTopCardTo(*owner.Waste);
 }
 
 // ---- The score ----
@@ -159,7 +151,7 @@ void GolfWastePile::OnCardAdded() {
         RefreshUnion(shown);
     }
     TDiscardPile::OnCardAdded();
-    if (CurrentGame) CurrentGame->UpdateStatus();
+    owner.UpdateStatus();
 }
 
 std::uint16_t GolfGame::CardsLeft() { return std::uint16_t(CardCount() - Waste->Count()); }

@@ -16,9 +16,13 @@
 // Whether `card` may go onto a Golf waste whose top card is `top`.
 bool PlaysOnGolfWaste(TCard card, TCard top);
 
+class GolfGame;
+
+// The Golf piles are reusable kinds that have no owning game, so each keeps its game.
+
 class GolfTabPile : public TActionPile {
 public:
-    GolfTabPile(std::int16_t index, std::int16_t fanY);
+    GolfTabPile(GolfGame& game, std::int16_t index, std::int16_t fanY);
 
     void OnViewResize(std::int16_t width, std::int16_t height) override;
     // A click that lifted no card plays the top card when the waste takes it.
@@ -26,21 +30,27 @@ public:
 
     // The column number, 1 to 7 from the left.
     std::int16_t Index;
+
+private:
+    GolfGame& owner;
 };
 
 class GolfHandPile : public TActionPile {
 public:
-    explicit GolfHandPile(std::uint16_t capacity);
+    GolfHandPile(GolfGame& game, std::uint16_t capacity);
 
     // Under the first column, below a full column.
     void OnViewResize(std::int16_t width, std::int16_t height) override;
     // Turns the next card onto the waste, whether or not a column card would fit.
     void OnClick() override;
+
+private:
+    GolfGame& owner;
 };
 
 class GolfWastePile : public TDiscardPile {
 public:
-    GolfWastePile();
+    explicit GolfWastePile(GolfGame& game);
 
     // Right of the hand.
     void OnViewResize(std::int16_t width, std::int16_t height) override;
@@ -54,6 +64,8 @@ public:
 private:
     // The step between the cards of a waste holding this many.
     std::int16_t FanStep(std::uint16_t cards);
+
+    GolfGame& owner;
 };
 
 class GolfGame : public SolGame {
@@ -64,7 +76,6 @@ public:
     static constexpr std::uint16_t WasteCapacity = 52;
 
     GolfGame();
-    ~GolfGame() override;
 
     std::uint16_t RowCount() override;
     std::uint16_t ColumnCount() override;
