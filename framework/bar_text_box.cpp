@@ -1,3 +1,4 @@
+#include "framework/gdi_guards.h"
 #include "framework/stdwin.h"
 #include "framework/toolbars.h"
 #include "framework/utilities.h"
@@ -44,27 +45,30 @@ void TBarTextBox::Paint(HDC dc, PAINTSTRUCT&) {
     const int h = client.bottom;
 
     // Lit from the top left: white on the right and bottom edges, grey on the top and left.
-    const HGDIOBJ previousPen = SelectObject(dc, GetStockObject(WHITE_PEN));
-    MoveToEx(dc, w - 1, 0, nullptr);
-    LineTo(dc, w - 1, h);
-    MoveToEx(dc, 0, h - 1, nullptr);
-    LineTo(dc, w - 1, h - 1);
-
+    {
+        const SelectedObject light(dc, GetStockObject(WHITE_PEN));
+        MoveToEx(dc, w - 1, 0, nullptr);
+        LineTo(dc, w - 1, h);
+        MoveToEx(dc, 0, h - 1, nullptr);
+        LineTo(dc, w - 1, h - 1);
+    }
     const HPEN shadow = CreatePen(PS_SOLID, 1, GrayColor());
-    SelectObject(dc, shadow);
-    MoveToEx(dc, 0, 0, nullptr);
-    LineTo(dc, w - 1, 0);
-    MoveToEx(dc, 0, 0, nullptr);
-    LineTo(dc, 0, h - 1);
-    SelectObject(dc, previousPen);
+    {
+        const SelectedObject dark(dc, shadow);
+        MoveToEx(dc, 0, 0, nullptr);
+        LineTo(dc, w - 1, 0);
+        MoveToEx(dc, 0, 0, nullptr);
+        LineTo(dc, 0, h - 1);
+    }
     DeleteObject(shadow);
 
     const HFONT font = CreateBarTextFont(std::int16_t(h));
-    const HGDIOBJ previousFont = SelectObject(dc, font);
-    SetTextAlign(dc, TA_CENTER | TA_TOP);
-    SetBkMode(dc, TRANSPARENT);
-    if (!Text.empty())
-        TextOut(dc, w / 2, Centre(TextHeight(dc), 0, std::int16_t(h)), Text.c_str(), -1);
-    SelectObject(dc, previousFont);
+    {
+        const SelectedObject chosen(dc, font);
+        SetTextAlign(dc, TA_CENTER | TA_TOP);
+        SetBkMode(dc, TRANSPARENT);
+        if (!Text.empty())
+            TextOut(dc, w / 2, Centre(TextHeight(dc), 0, std::int16_t(h)), Text.c_str(), -1);
+    }
     DeleteObject(font);
 }

@@ -1,5 +1,6 @@
 #include "framework/cmndlgs.h"
 
+#include "framework/gdi_guards.h"
 #include "framework/utilities.h"
 
 COLORREF ChosenColor = 0;
@@ -81,7 +82,7 @@ void TblTopDlg::Nudge(HWND bar, std::int16_t delta) {
 void TblTopDlg::DrawSample() {
     ChosenColor = BarColor();
     const HWND sample = Item(TableTopSample);
-    const HDC dc = GetDC(sample);
+    const WindowContext dc(sample);
     RECT rect{};
     GetClientRect(sample, &rect);
     IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
@@ -91,5 +92,4 @@ void TblTopDlg::DrawSample() {
         DrawSampleCardBack(dc, std::int16_t(rect.right / 2), std::int16_t(rect.bottom / 2));
     FrameRect(dc, &rect, HBRUSH(GetStockObject(BLACK_BRUSH)));
     DeleteObject(brush);
-    ReleaseDC(sample, dc);
 }

@@ -1,4 +1,5 @@
 // The small window and drawing functions of the card-game base.
+#include "framework/gdi_guards.h"
 #include "framework/stdwin.h"
 #include "framework/utilities.h"
 #include "platform/kernel.h"
@@ -40,11 +41,8 @@ void Delay(std::int16_t milliseconds) {
 void DrawBitmap(HDC dc, HBITMAP bitmap, std::int16_t x, std::int16_t y, DWORD rop) {
     BITMAP info;
     if (!GetObject(bitmap, sizeof info, &info)) return;
-    const HDC memory = CreateCompatibleDC(dc);
-    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    const MemoryContext memory(dc, bitmap);
     BitBlt(dc, x, y, info.bmWidth, info.bmHeight, memory, 0, 0, rop);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
 }
 
 void DrawBitmapCentered(const char* bitmapName, HDC dc, const RECT& rect) {

@@ -1,5 +1,6 @@
 #include "piles/CPiles.h"
 
+#include "framework/gdi_guards.h"
 #include "presentation/card_images.h"
 #include "table/current_view.h"
 #include "table/table_view.h"
@@ -63,7 +64,5 @@ void TTagPile::InvertTopCard() {
     const int x = TopCardX();
     const int y = TopCardY();
     const RECT mark{x + 1, y + 1, x + CardWidth() - 1, y + CardHeight() - 1};
-    const HDC dc = GetDC(window);
-    InvertRect(dc, &mark);
-    ReleaseDC(window, dc);
+    InvertRect(WindowContext(window), &mark);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "framework/gdi_guards.h"
 #include "framework/stdwin.h"
 #include "platform/gdi.h"
 #include "platform/kernel.h"
@@ -23,41 +24,6 @@ SIZE BitmapSize(HBITMAP bitmap) {
     return SIZE{info.bmWidth, info.bmHeight};
 }
 
-// A memory context with a bitmap selected, released with it.
-class SelectedBitmap {
-public:
-    explicit SelectedBitmap(HBITMAP bitmap) : dc_(CreateCompatibleDC(HDC())) {
-        if (dc_ && bitmap) old_ = SelectObject(dc_, bitmap);
-    }
-    ~SelectedBitmap() {
-        if (old_) SelectObject(dc_, old_);
-        if (dc_) DeleteDC(dc_);
-    }
-    SelectedBitmap(const SelectedBitmap&) = delete;
-    SelectedBitmap& operator=(const SelectedBitmap&) = delete;
-    HDC dc() const { return dc_; }
-
-private:
-    HDC dc_;
-    HGDIOBJ old_;
-};
-
-// The window's client context for one step, released (and so shown) at once.
-class WindowContext {
-public:
-    WindowContext() : window_(animationWindow), dc_(GetDC(window_)) {}
-    ~WindowContext() {
-        if (dc_) ReleaseDC(window_, dc_);
-    }
-    WindowContext(const WindowContext&) = delete;
-    WindowContext& operator=(const WindowContext&) = delete;
-    HDC dc() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
-
 struct MovingImage {
     HBITMAP image, background, mask, work;
     RECT at{};
@@ -67,8 +33,8 @@ struct MovingImage {
 RECT RectAt(int x, int y, int w, int h) { return RECT{x, y, x + w, y + h}; }
 
 void OutlineAt(const RECT& r) {
-    WindowContext window;
-    DrawOutline(window.dc(), r);
+    const WindowContext window(animationWindow);
+    DrawOutline(window, r);
 }
 
 // The work bitmap is big enough for the union of two overlapping image rectangles.
@@ -81,10 +47,10 @@ void Prepare(MovingImage& m, int x, int y) {
         m.work = CreateCompatibleBitmap(HDC(), 2 * m.w - 1, 2 * m.h - 1);
         return;
     }
-    WindowContext window;
-    SelectedBitmap background(m.background);
-    BitBlt(window.dc(), m.at.left, m.at.top, m.w, m.h, background.dc(), 0, 0, SRCCOPY);
-    DrawOutline(window.dc(), m.at);
+    const WindowContext window(animationWindow);
+    const MemoryContext background(HDC(), m.background);
+    BitBlt(window, m.at.left, m.at.top, m.w, m.h, background, 0, 0, SRCCOPY);
+    DrawOutline(window, m.at);
 }
 
 void Step(MovingImage& m, const RECT& to) {
@@ -95,35 +61,31 @@ void Step(MovingImage& m, const RECT& to) {
         OutlineAt(to);
         return;
     }
-    WindowContext window;
-    SelectedBitmap background(m.background);
-    SelectedBitmap image(m.image);
+    const WindowContext window(animationWindow);
+    const MemoryContext background(HDC(), m.background);
+    const MemoryContext image(HDC(), m.image);
     RECT overlap;
     if (IntersectRect(&overlap, &from, &to) && m.work) {
         RECT u;
         UnionRect(&u, &from, &to);
-        SelectedBitmap work(m.work);
+        const MemoryContext work(HDC(), m.work);
         const int uw = u.right - u.left, uh = u.bottom - u.top;
-        BitBlt(work.dc(), 0, 0, uw, uh, window.dc(), u.left, u.top, SRCCOPY);
-        BitBlt(work.dc(), from.left - u.left, from.top - u.top, m.w, m.h, background.dc(), 0, 0,
-               SRCCOPY);
-        BitBlt(background.dc(), 0, 0, m.w, m.h, work.dc(), to.left - u.left, to.top - u.top,
-               SRCCOPY);
+        BitBlt(work, 0, 0, uw, uh, window, u.left, u.top, SRCCOPY);
+        BitBlt(work, from.left - u.left, from.top - u.top, m.w, m.h, background, 0, 0, SRCCOPY);
+        BitBlt(background, 0, 0, m.w, m.h, work, to.left - u.left, to.top - u.top, SRCCOPY);
         if (m.mask) {
-            SelectedBitmap mask(m.mask);
-            BitBlt(work.dc(), to.left - u.left, to.top - u.top, m.w, m.h, mask.dc(), 0, 0, SRCAND);
-            BitBlt(work.dc(), to.left - u.left, to.top - u.top, m.w, m.h, image.dc(), 0, 0,
-                   SRCPAINT);
+            const MemoryContext mask(HDC(), m.mask);
+            BitBlt(work, to.left - u.left, to.top - u.top, m.w, m.h, mask, 0, 0, SRCAND);
+            BitBlt(work, to.left - u.left, to.top - u.top, m.w, m.h, image, 0, 0, SRCPAINT);
         } else {
-            BitBlt(work.dc(), to.left - u.left, to.top - u.top, m.w, m.h, image.dc(), 0, 0,
-                   SRCCOPY);
+            BitBlt(work, to.left - u.left, to.top - u.top, m.w, m.h, image, 0, 0, SRCCOPY);
         }
-        BitBlt(window.dc(), u.left, u.top, uw, uh, work.dc(), 0, 0, SRCCOPY);
+        BitBlt(window, u.left, u.top, uw, uh, work, 0, 0, SRCCOPY);
         return;
     }
-    BitBlt(window.dc(), from.left, from.top, m.w, m.h, background.dc(), 0, 0, SRCCOPY);
-    BitBlt(background.dc(), 0, 0, m.w, m.h, window.dc(), to.left, to.top, SRCCOPY);
-    BitBlt(window.dc(), to.left, to.top, m.w, m.h, image.dc(), 0, 0, SRCCOPY);
+    BitBlt(window, from.left, from.top, m.w, m.h, background, 0, 0, SRCCOPY);
+    BitBlt(background, 0, 0, m.w, m.h, window, to.left, to.top, SRCCOPY);
+    BitBlt(window, to.left, to.top, m.w, m.h, image, 0, 0, SRCCOPY);
 }
 
 // Outline mode lands the image only at the end.
@@ -133,12 +95,12 @@ void Finish(MovingImage& m) {
         m.work = HBITMAP();
         return;
     }
-    WindowContext window;
-    DrawOutline(window.dc(), m.at);
-    SelectedBitmap background(m.background);
-    SelectedBitmap image(m.image);
-    BitBlt(background.dc(), 0, 0, m.w, m.h, window.dc(), m.at.left, m.at.top, SRCCOPY);
-    BitBlt(window.dc(), m.at.left, m.at.top, m.w, m.h, image.dc(), 0, 0, SRCCOPY);
+    const WindowContext window(animationWindow);
+    DrawOutline(window, m.at);
+    const MemoryContext background(HDC(), m.background);
+    const MemoryContext image(HDC(), m.image);
+    BitBlt(background, 0, 0, m.w, m.h, window, m.at.left, m.at.top, SRCCOPY);
+    BitBlt(window, m.at.left, m.at.top, m.w, m.h, image, 0, 0, SRCCOPY);
 }
 
 MovingImage drag;
@@ -189,10 +151,10 @@ void EndDrag() {
 
 void DrawOutline(HDC dc, const RECT& rect) {
     const int oldMode = SetROP2(dc, R2_NOT);
-    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(WHITE_PEN));
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
-    Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
+    {
+        const SelectedObject pen(dc, GetStockObject(WHITE_PEN));
+        const SelectedObject brush(dc, GetStockObject(HOLLOW_BRUSH));
+        Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
+    }
     SetROP2(dc, oldMode);
 }

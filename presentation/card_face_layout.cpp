@@ -1,5 +1,6 @@
 #include "presentation/card_face_layout.h"
 
+#include "framework/gdi_guards.h"
 #include "platform/gdi.h"
 
 namespace {
@@ -12,9 +13,8 @@ public:
 
     void Put(const TPiece& piece, int x, int y) const {
         if (!piece) return;
-        HGDIOBJ old = SelectObject(pieceDC_, piece.bitmap);
+        const SelectedObject selected(pieceDC_, piece.bitmap);
         BitBlt(cardDC_, x, y, piece.width, piece.height, pieceDC_, 0, 0, SRCAND);
-        SelectObject(pieceDC_, old);
     }
 
     // The named positions of a piece of its own size.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/cmndlgs.h"
+#include "framework/gdi_guards.h"
 #include "platform/gdi.h"
 #include "platform/kernel.h"
 #include "platform/user.h"
@@ -23,9 +24,9 @@ struct CardImageState {
     std::int16_t backIndex = 1;
     HPEN outlinePen;
     TPieceSet pieces;
-    HBITMAP scratch;     // one card, composed here before it reaches the destination
-    HDC scratchDC;
-    HDC pieceDC;         // a piece is selected here while it is combined with the card
+    HBITMAP scratch;         // one card, composed here before it reaches the destination
+    MemoryContext scratchDC; // draws into scratch
+    MemoryContext pieceDC;   // a piece is selected here while it is combined with the card
     HBITMAP generatedBack;
     bool backFailed = false;
     TCardStamps stamps;  // every card drawn at this size, kept composed
@@ -44,11 +45,9 @@ CardImageState& State() {
 
 void ReleaseScratch(CardImageState& s) {
     s.stamps.Release();
-    if (s.scratchDC) DeleteDC(s.scratchDC);
-    if (s.pieceDC) DeleteDC(s.pieceDC);
+    s.scratchDC.Delete();
+    s.pieceDC.Delete();
     if (s.scratch) DeleteObject(s.scratch);
-    s.scratchDC = HDC();
-    s.pieceDC = HDC();
     s.scratch = HBITMAP();
 }
 
@@ -62,11 +61,9 @@ void DiscardBack(CardImageState& s) {
 void ComposeCardBody(CardImageState& s, HDC dc, int x, int y) {
     const int w = s.metrics.width, h = s.metrics.height;
     BitBlt(s.scratchDC, 0, 0, w, h, dc, x, y, SRCCOPY);
-    HGDIOBJ oldPen = SelectObject(s.scratchDC, s.outlinePen);
-    HGDIOBJ oldBrush = SelectObject(s.scratchDC, GetStockObject(WHITE_BRUSH));
+    const SelectedObject pen(s.scratchDC, s.outlinePen);
+    const SelectedObject brush(s.scratchDC, GetStockObject(WHITE_BRUSH));
     RoundRect(s.scratchDC, 0, 0, w, h, s.metrics.cornerSize, s.metrics.cornerSize);
-    SelectObject(s.scratchDC, oldBrush);
-    SelectObject(s.scratchDC, oldPen);
 }
 
 // The back for the current size: a red frame, a white border and a checkered field.
@@ -76,28 +73,24 @@ HBITMAP GenerateBack(const TCardMetrics& m) {
     HBITMAP patternBitmap = LoadBitmap(GetModuleHandle(nullptr), "BACK_PATTERN");
     if (!patternBitmap) return HBITMAP();
     HBITMAP back = CreateCompatibleBitmap(HDC(), bw, bh);
-    HDC dc = CreateCompatibleDC(HDC());
+    const MemoryContext dc{HDC()};
     HBRUSH red = CreateSolidBrush(kBackColour);
     HBRUSH pattern = CreatePatternBrush(patternBitmap);
     HPEN pen = CreatePen(PS_SOLID, 1, kBackColour);
     bool made = back && dc && red && pattern && pen;
     if (made) {
-        HGDIOBJ oldBitmap = SelectObject(dc, back);
+        const SelectedObject picture(dc, back);
         RECT all{0, 0, bw, bh};
         FillRect(dc, &all, red);
         RECT inner{2, 2, bw - 2, bh - 2};
         FillRect(dc, &inner, HBRUSH(GetStockObject(WHITE_BRUSH)));
-        HGDIOBJ oldPen = SelectObject(dc, pen);
-        HGDIOBJ oldBrush = SelectObject(dc, pattern);
+        const SelectedObject framePen(dc, pen);
+        const SelectedObject fieldBrush(dc, pattern);
         Rectangle(dc, 3, 3, bw - 3, bh - 3);
-        SelectObject(dc, oldBrush);
-        SelectObject(dc, oldPen);
-        SelectObject(dc, oldBitmap);
     }
     if (pen) DeleteObject(pen);
     if (pattern) DeleteObject(pattern);
     if (red) DeleteObject(red);
-    if (dc) DeleteDC(dc);
     DeleteObject(patternBitmap);
     if (!made && back) {
         DeleteObject(back);
@@ -152,9 +145,8 @@ void LoadPieces(TCardSize size) {
     s.metrics = ComputeCardMetrics(size, ace.width, ace.height);
     ReleaseScratch(s);
     s.scratch = CreateCompatibleBitmap(HDC(), s.metrics.width, s.metrics.height);
-    s.scratchDC = CreateCompatibleDC(HDC());
-    s.pieceDC = CreateCompatibleDC(HDC());
-    SelectObject(s.scratchDC, s.scratch);
+    s.scratchDC = MemoryContext(HDC(), s.scratch);
+    s.pieceDC = MemoryContext(HDC());
     s.stamps.Prepare(s.metrics, s.outlinePen);
 }
 
@@ -190,9 +182,8 @@ void DrawCardBack(HDC dc, std::int16_t backIndex, std::int16_t x, std::int16_t y
     const int top = s.metrics.height / 2 - info.bmHeight / 2;
     const auto drawBack = [&](HDC cardDC) {
         if (!back) return;
-        HGDIOBJ old = SelectObject(s.pieceDC, back);
+        const SelectedObject selected(s.pieceDC, back);
         BitBlt(cardDC, left, top, info.bmWidth, info.bmHeight, s.pieceDC, 0, 0, SRCCOPY);
-        SelectObject(s.pieceDC, old);
     };
     // The back is copied, not combined, so it is kept only while it stays off the corners.
     const RECT backArea{left, top, left + int(info.bmWidth), top + int(info.bmHeight)};

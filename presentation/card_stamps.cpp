@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/gdi_guards.h"
 #include "platform/gdi.h"
 
 namespace {
@@ -18,8 +19,8 @@ bool TCardStamps::Prepare(const TCardMetrics& m, HPEN outline) {
     outline_ = outline;
     mask_ = CreateCompatibleBitmap(HDC(), width_, height_);
     HBITMAP overWhite = CreateCompatibleBitmap(HDC(), width_, height_);
-    maskDC_ = CreateCompatibleDC(HDC());
-    cardDC_ = CreateCompatibleDC(HDC());
+    maskDC_ = MemoryContext(HDC(), mask_);
+    cardDC_ = MemoryContext(HDC());
     if (!mask_ || !overWhite || !maskDC_ || !cardDC_) {
         if (overWhite) DeleteObject(overWhite);
         Release();
@@ -27,13 +28,13 @@ bool TCardStamps::Prepare(const TCardMetrics& m, HPEN outline) {
     }
     // The body over black and over white differs exactly where the body is not drawn; the
     // difference inverted is the mask, whatever pen the outline takes.
-    SelectObject(maskDC_, mask_);
     DrawBody(maskDC_, BLACKNESS);
-    HGDIOBJ old = SelectObject(cardDC_, overWhite);
-    DrawBody(cardDC_, WHITENESS);
-    BitBlt(maskDC_, 0, 0, width_, height_, cardDC_, 0, 0, SRCINVERT);
-    PatBlt(maskDC_, 0, 0, width_, height_, DSTINVERT);
-    SelectObject(cardDC_, old);
+    {
+        const SelectedObject selected(cardDC_, overWhite);
+        DrawBody(cardDC_, WHITENESS);
+        BitBlt(maskDC_, 0, 0, width_, height_, cardDC_, 0, 0, SRCINVERT);
+        PatBlt(maskDC_, 0, 0, width_, height_, DSTINVERT);
+    }
     DeleteObject(overWhite);
 
     // The outside pixels sit in the rounded corners: find the rows they take from the top and
@@ -56,22 +57,18 @@ void TCardStamps::Release() {
         if (card) DeleteObject(card);
     }
     cards_.clear();
-    if (maskDC_) DeleteDC(maskDC_);
-    if (cardDC_) DeleteDC(cardDC_);
+    maskDC_.Delete();
+    cardDC_.Delete();
     if (mask_) DeleteObject(mask_);
-    maskDC_ = HDC();
-    cardDC_ = HDC();
     mask_ = HBITMAP();
     top_ = bottom_ = Band{};
 }
 
 void TCardStamps::DrawBody(HDC dc, DWORD background) const {
     PatBlt(dc, 0, 0, width_, height_, background);
-    HGDIOBJ oldPen = SelectObject(dc, outline_);
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    const SelectedObject pen(dc, outline_);
+    const SelectedObject brush(dc, GetStockObject(WHITE_BRUSH));
     RoundRect(dc, 0, 0, width_, height_, corner_, corner_);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
 }
 
 TCardStamps::Band TCardStamps::MeasureBand(int top, int bottom) const {
@@ -100,10 +97,9 @@ bool TCardStamps::ClearOfCorners(const RECT& area) const {
 HBITMAP TCardStamps::Compose(const std::function<void(HDC)>& drawOnBody) {
     HBITMAP card = CreateCompatibleBitmap(HDC(), width_, height_);
     if (!card) return card;
-    HGDIOBJ old = SelectObject(cardDC_, card);
+    const SelectedObject selected(cardDC_, card);
     DrawBody(cardDC_, WHITENESS);
     drawOnBody(cardDC_);
-    SelectObject(cardDC_, old);
     return card;
 }
 
@@ -112,7 +108,7 @@ bool TCardStamps::Stamp(HDC dc, int key, int x, int y,
     if (!Ready() || key < 0 || key >= KeyCount) return false;
     if (!cards_[key]) cards_[key] = Compose(drawOnBody);
     if (!cards_[key]) return false;
-    HGDIOBJ old = SelectObject(cardDC_, cards_[key]);
+    const SelectedObject selected(cardDC_, cards_[key]);
     const int middleTop = top_.bottom, middleBottom = bottom_.top;
     if (middleBottom > middleTop) {
         BitBlt(dc, x, y + middleTop, width_, middleBottom - middleTop, cardDC_, 0, middleTop,
@@ -120,7 +116,6 @@ bool TCardStamps::Stamp(HDC dc, int key, int x, int y,
     }
     StampBand(dc, top_, x, y);
     StampBand(dc, bottom_, x, y);
-    SelectObject(cardDC_, old);
     return true;
 }
 

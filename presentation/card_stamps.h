@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "framework/gdi_guards.h"
 #include "platform/types.h"
 #include "presentation/card_metrics.h"
 
@@ -52,9 +53,9 @@ private:
 
     int width_ = 0, height_ = 0, corner_ = 0;
     HPEN outline_;
-    HBITMAP mask_;  // white where the body is drawn, black outside it
-    HDC maskDC_;
-    HDC cardDC_;    // a composed card is selected here while it is drawn or stamped
+    HBITMAP mask_;         // white where the body is drawn, black outside it
+    MemoryContext maskDC_; // draws into mask_
+    MemoryContext cardDC_; // a composed card is selected here while it is drawn or stamped
     Band top_, bottom_;
     std::vector<HBITMAP> cards_;
 };

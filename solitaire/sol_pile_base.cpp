@@ -1,5 +1,6 @@
 #include "solitaire/sol_pile_base.h"
 
+#include "framework/gdi_guards.h"
 #include "framework/stdwin.h"
 #include "framework/utilities.h"
 #include "table/card_drag.h"
@@ -110,9 +111,7 @@ void SolPileBaseImpl::PaintTableOver() {
     if (!window) return;
     RECT area;
     GetRect(area);
-    const HDC dc = GetDC(window);
-    FillRect(dc, &area, EnsureTableBrush());
-    ReleaseDC(window, dc);
+    FillRect(WindowContext(window), &area, EnsureTableBrush());
 }
 
 void SolPileBaseImpl::Wipe() {

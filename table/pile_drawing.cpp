@@ -1,4 +1,5 @@
 // How a pile paints itself: its cards bottom to top, or its empty outline and ring.
+#include "framework/gdi_guards.h"
 #include "presentation/card_images.h"
 #include "table/gen_pile_of_cards.h"
 #include "table/table_colour.h"
@@ -30,11 +31,9 @@ void GenPileOfCards::DrawEmptyMarkers(HDC dc, std::int16_t x, std::int16_t y) {
     const std::int16_t w = CardWidth();
     const std::int16_t h = CardHeight();
     if (Outlined) {
-        const HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-        const HGDIOBJ oldBrush = SelectObject(dc, EnsureTableBrush());
+        const SelectedObject pen(dc, GetStockObject(BLACK_PEN));
+        const SelectedObject brush(dc, EnsureTableBrush());
         RoundRect(dc, x, y, x + w - 2, y + h - 2, CornerSize(), CornerSize());
-        SelectObject(dc, oldBrush);
-        SelectObject(dc, oldPen);
     }
     if (HasMarker && MarkerLit) {
         const int left = w / 6;
@@ -43,11 +42,11 @@ void GenPileOfCards::DrawEmptyMarkers(HDC dc, std::int16_t x, std::int16_t y) {
         const int top = (h + 1 - diameter) / 2;
         const int bottom = top + diameter;
         const HPEN ring = CreatePen(PS_SOLID, w / 12, RingColour);
-        const HGDIOBJ oldPen = SelectObject(dc, ring);
-        const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
-        Ellipse(dc, x + left, y + top, x + right, y + bottom);
-        SelectObject(dc, oldBrush);
-        SelectObject(dc, oldPen);
+        {
+            const SelectedObject pen(dc, ring);
+            const SelectedObject brush(dc, GetStockObject(HOLLOW_BRUSH));
+            Ellipse(dc, x + left, y + top, x + right, y + bottom);
+        }
         DeleteObject(ring);
     }
 }
@@ -72,7 +71,5 @@ void GenPileOfCards::DrawCard(HDC dc, std::uint16_t i, std::int16_t x, std::int1
 void GenPileOfCards::DrawCardNow(std::uint16_t i) {
     const HWND window = WindowHandle();
     if (!window) return;
-    const HDC dc = GetDC(window);
-    DrawCard(dc, i, std::int16_t(X), std::int16_t(Y));
-    ReleaseDC(window, dc);
+    DrawCard(WindowContext(window), i, std::int16_t(X), std::int16_t(Y));
 }

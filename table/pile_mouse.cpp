@@ -1,6 +1,7 @@
 // The mouse side of a pile: pressing on a card lifts it (or the run above it) when the pile's
 // rules allow, the picture follows the pointer, and the release drops it on the pile under
 // the pointer or sends it back. A press and release with no drag is a click.
+#include "framework/gdi_guards.h"
 #include "presentation/card_animation.h"
 #include "presentation/card_images.h"
 #include "table/card_drag.h"
@@ -10,26 +11,10 @@
 
 namespace {
 
-// A memory context over a new bitmap of the given size, compatible with the view's window.
-struct OffscreenPicture {
-    OffscreenPicture(HWND window, int width, int height) {
-        const HDC windowDc = GetDC(window);
-        dc = CreateCompatibleDC(windowDc);
-        bitmap = CreateCompatibleBitmap(windowDc, width, height);
-        ReleaseDC(window, windowDc);
-        old = SelectObject(dc, bitmap);
-    }
-    ~OffscreenPicture() {
-        SelectObject(dc, old);
-        DeleteDC(dc);
-    }
-    // Hands the bitmap over; the context goes with this object.
-    HBITMAP Take() { return bitmap; }
-
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ old;
-};
+// A new bitmap of the given size, compatible with the view's window.
+HBITMAP NewPicture(HWND window, int width, int height) {
+    return CreateCompatibleBitmap(WindowContext(window), width, height);
+}
 
 void FillWithTable(HDC dc, int width, int height) {
     const RECT all{0, 0, width, height};
@@ -99,11 +84,11 @@ void GenPileOfCards::PickUpCard(std::uint16_t i) {
     drag.DragSource = this;
     drag.DraggedRun.reset();
     drag.ReleasePictures();
+    drag.DragImage = NewPicture(window, w, h);
     {
-        OffscreenPicture image(window, w, h);
-        FillWithTable(image.dc, w, h);
-        DrawCardImage(image.dc, drag.DraggedCard, 0, 0);
-        drag.DragImage = image.Take();
+        const MemoryContext image(HDC(), drag.DragImage);
+        FillWithTable(image, w, h);
+        DrawCardImage(image, drag.DraggedCard, 0, 0);
     }
     // The card leaves a hole that keeps its place until the drop decides.
     *Cards->CardPtr(i) = NO_CARD;
@@ -111,12 +96,10 @@ void GenPileOfCards::PickUpCard(std::uint16_t i) {
     if (OwnerView) OwnerView->RefreshArea(place);
     drag.DragOriginX = place.left;
     drag.DragOriginY = place.top;
+    drag.DragBackground = NewPicture(window, w, h);
     {
-        OffscreenPicture background(window, w, h);
-        const HDC windowDc = GetDC(window);
-        BitBlt(background.dc, 0, 0, w, h, windowDc, place.left, place.top, SRCCOPY);
-        ReleaseDC(window, windowDc);
-        drag.DragBackground = background.Take();
+        const MemoryContext background(HDC(), drag.DragBackground);
+        BitBlt(background, 0, 0, w, h, WindowContext(window), place.left, place.top, SRCCOPY);
     }
     SetCapture(window);
 }
@@ -132,28 +115,28 @@ void GenPileOfCards::PickUpRun(std::uint16_t i) {
     drag.DraggedRun = std::make_unique<PileOfCards>(DraggedRunCapacity);
     for (std::uint16_t k = i; k <= count; ++k) drag.DraggedRun->Add(Cards->CardAt(k));
     drag.ReleasePictures();
+    drag.DragImage = NewPicture(window, w, height);
     {
-        OffscreenPicture image(window, w, height);
-        FillWithTable(image.dc, w, height);
+        const MemoryContext image(HDC(), drag.DragImage);
+        FillWithTable(image, w, height);
         for (std::uint16_t k = 1; k <= drag.DraggedRun->Count(); ++k) {
-            DrawCardImage(image.dc, drag.DraggedRun->CardAt(k), 0,
+            DrawCardImage(image, drag.DraggedRun->CardAt(k), 0,
                           std::int16_t(CardDY(std::uint16_t(i + k - 1)) - CardDY(i)));
         }
-        drag.DragImage = image.Take();
     }
     // The window still shows the run; the picture covers it until it lands.
     while (Count() >= i) Cards->DiscardTop();
     drag.DragOriginX = X + CardDX(i);
     drag.DragOriginY = Y + CardDY(i);
+    drag.DragBackground = NewPicture(window, w, height);
     {
-        OffscreenPicture background(window, w, height);
+        const MemoryContext background(HDC(), drag.DragBackground);
         if (OwnerView) {
-            OwnerView->PaintBackground(background.dc, std::int16_t(-drag.DragOriginX),
+            OwnerView->PaintBackground(background, std::int16_t(-drag.DragOriginX),
                                        std::int16_t(-drag.DragOriginY));
         }
         // The pile without the run, placed as it lies under the picture.
-        Draw(background.dc, std::int16_t(X - drag.DragOriginX), std::int16_t(Y - drag.DragOriginY));
-        drag.DragBackground = background.Take();
+        Draw(background, std::int16_t(X - drag.DragOriginX), std::int16_t(Y - drag.DragOriginY));
     }
     drag.RunDragActive = true;
     SetCapture(window);
@@ -169,13 +152,11 @@ void GenPileOfCards::StartTracking(std::int16_t dx, std::int16_t dy, std::uint16
     const HWND window = WindowHandle();
     BITMAP size;
     GetObject(drag.DragImage, sizeof size, &size);
-    const HDC windowDc = GetDC(window);
-    const HDC imageDc = CreateCompatibleDC(windowDc);
-    const HGDIOBJ old = SelectObject(imageDc, drag.DragImage);
-    BitBlt(windowDc, px, py, size.bmWidth, size.bmHeight, imageDc, 0, 0, SRCCOPY);
-    SelectObject(imageDc, old);
-    DeleteDC(imageDc);
-    ReleaseDC(window, windowDc);
+    {
+        const WindowContext shown(window);
+        const MemoryContext image(shown, drag.DragImage);
+        BitBlt(shown, px, py, size.bmWidth, size.bmHeight, image, 0, 0, SRCCOPY);
+    }
     drag.BeginTracking(px, py);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "framework/gdi_guards.h"
 #include "framework/utilities.h"
 #include "table/card_drag.h"
 #include "table/current_view.h"
@@ -117,21 +118,18 @@ void TTableView::PaintOffScreen(HDC dc, const RECT& r) {
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
     if (width <= 0 || height <= 0) return;
-    const HDC memory = CreateCompatibleDC(dc);
     const HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
-    const HGDIOBJ old = SelectObject(memory, bitmap);
-    PaintArea(memory, r);
-    BitBlt(dc, r.left, r.top, width, height, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
+    {
+        const MemoryContext memory(dc, bitmap);
+        PaintArea(memory, r);
+        BitBlt(dc, r.left, r.top, width, height, memory, 0, 0, SRCCOPY);
+    }
     DeleteObject(bitmap);
-    DeleteDC(memory);
 }
 
 void TTableView::RefreshArea(const RECT& r) {
     if (!Handle) return;
-    const HDC dc = GetDC(Handle);
-    PaintOffScreen(dc, r);
-    ReleaseDC(Handle, dc);
+    PaintOffScreen(WindowContext(Handle), r);
 }
 
 // ---- TPellixView ----
