@@ -249,7 +249,7 @@ void RouteWindowEvent(const DriverEvent& e) {
         ApplyPlacement(*top, e.x, e.y, top->width, top->height, true, false, false);
         break;
     }
-    case DriverEvent::Type::Minimized: MinimizeWindowState(*top); break;
+    case DriverEvent::Type::Minimized: DesktopMinimized(*top); break;
     case DriverEvent::Type::Maximized:
         if (!top->maximized || top->minimized) MaximizeWindowState(*top, false);
         break;
