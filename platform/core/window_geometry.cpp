@@ -94,9 +94,13 @@ MINMAXINFO QueryMinMax(Window& window) {
     const HWND handle = window.handle;
     SendMessage(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     // The desktop enforces the limits while the user drags a border, so it hears of them
-    // before the window first shows and whenever the answer changes.
+    // before the window first shows and whenever the answer changes. They are the restored
+    // window's: many window managers drop the borders of a maximised one, and limits worked
+    // out from that thinner frame would hold the window larger once it is restored.
     Window* again = FindWindow(handle);
-    if (again && again->everShown && again->native && !again->IsChild()) {
+    const bool toldBefore = again && again->toldLimits[0] >= 0;
+    if (again && again->everShown && again->native && !again->IsChild() &&
+        !(again->maximized && toldBefore)) {
         const FrameExtents now = OuterExtents(*again);
         const int horizontal = now.left + now.right, vertical = now.top + now.bottom;
         const std::array<int, 4> limits = {

@@ -1,5 +1,6 @@
 // Scripted input: mouse, keys and the desktop's own window actions, queued on the headless
 // driver and delivered when the queue reaches them.
+#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -187,8 +188,13 @@ void DesktopRestore(HWND topLevel) {
     Headless().SetShowState(id, ShowState::Normal);
     PushWindowEvent(topLevel, DriverEvent::Type::Restored);
     if (const auto it = placementsBeforeMaximize.find(id); wasMaximized && it != placementsBeforeMaximize.end()) {
-        const DesktopPlacement p = it->second;
+        DesktopPlacement p = it->second;
         placementsBeforeMaximize.erase(it);
+        // The window manager gives the size back within the limits it holds then.
+        if (native->limitsTold > 0) {
+            p.width = std::max(p.width, native->minWidth);
+            p.height = std::max(p.height, native->minHeight);
+        }
         Headless().SetPosition(id, p.x, p.y);
         Headless().SetSize(id, p.width, p.height);
         PushWindowEvent(topLevel, DriverEvent::Type::Moved, p.x, p.y);

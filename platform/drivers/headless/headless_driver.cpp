@@ -102,7 +102,7 @@ void HeadlessDriver::SetShowState(NativeWindowId id, ShowState state) {
 FrameExtents HeadlessDriver::GetFrameExtents(NativeWindowId id) {
     auto it = windows_.find(id);
     if (it == windows_.end() || it->second.request.kind == NativeWindowKind::Popup) return {};
-    return frame_;
+    return it->second.state == ShowState::Maximized ? maximizedFrame_ : frame_;
 }
 
 void HeadlessDriver::Present(NativeWindowId id, const Surface& surface, const IntRect& dirty) {

@@ -69,8 +69,13 @@ public:
     };
     const NativeState* Find(NativeWindowId id) const;
     // The frame a window manager would put around each decorated window from now on (none
-    // by default, as on a bare display); pop-ups stay undecorated.
-    void SetFrameExtents(const FrameExtents& extents) { frame_ = extents; }
+    // by default, as on a bare display); pop-ups stay undecorated. Many window managers drop
+    // the borders of a maximised window: its frame can be another.
+    void SetFrameExtents(const FrameExtents& extents) { frame_ = maximizedFrame_ = extents; }
+    void SetFrameExtents(const FrameExtents& extents, const FrameExtents& maximized) {
+        frame_ = extents;
+        maximizedFrame_ = maximized;
+    }
 
 private:
     int screenWidth_, screenHeight_;
@@ -85,6 +90,7 @@ private:
     NativeWindowId grabbed_ = 0;
     std::size_t presents_ = 0;
     FrameExtents frame_;
+    FrameExtents maximizedFrame_;
 };
 
 // Reads PELLIX_SCREEN=WxH; the fallback size when it is missing or unusable.
