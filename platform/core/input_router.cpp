@@ -264,6 +264,7 @@ void RouteWindowEvent(const DriverEvent& e) {
     case DriverEvent::Type::FocusGained:
         if (IsEnabledChain(*top)) SetActiveWindow(top->handle);
         break;
+    case DriverEvent::Type::FrameChanged: WindowFrameChanged(*top); break;
     case DriverEvent::Type::Expose:
         if (top->surface) NoteDrawn(top->handle, IntRect{0, 0, top->surface->width, top->surface->height});
         PresentPending();

@@ -172,6 +172,23 @@ void ApplyPlacement(Window& window, int x, int y, int width, int height, bool mo
     }
 }
 
+void WindowFrameChanged(Window& window) {
+    // A window manager changes its frame with the window's state (many drop the borders of a
+    // maximised window), and may say so only after it said the state changed. The surface
+    // stays, the window rectangle around it is another: the window hears of its placement
+    // again, as of any change of its rectangle, and the desktop of limits from the new frame.
+    const HWND handle = window.handle;
+    QueryMinMax(window);
+    Window* again = FindWindow(handle);
+    if (!again || again->minimized) return;
+    const POINT origin = ClientScreenOrigin(*again);
+    SendMessage(handle, WM_MOVE, 0,
+                MAKELPARAM(static_cast<WORD>(origin.x), static_cast<WORD>(origin.y)));
+    if ((again = FindWindow(handle)) != nullptr) {
+        SendSizeMessage(*again, again->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
+    }
+}
+
 // Outer rectangle (the desktop's decorations included) to the surface's rectangle.
 RECT SurfaceRectFromOuter(const Window& window, int x, int y, int width, int height) {
     const FrameExtents ext = OuterExtents(window);
