@@ -1,15 +1,21 @@
 #!/usr/bin/env python3
-"""Sends the desktop's close request (WM_DELETE_WINDOW) to one X window.
+"""Asks for what a desktop's window decorations do to one X window.
 
-`xdotool windowclose` destroys the window instead and wmctrl needs a window manager to pass
-its request on, so the smoke test asks the window itself, as a window manager's close button
-would. Only the standard library: libX11 through ctypes.
+    desktop_request.py close WINDOW-ID      the close button: WM_DELETE_WINDOW to the window
+    desktop_request.py maximize WINDOW-ID   the maximise button: _NET_WM_STATE to the window
+    desktop_request.py restore WINDOW-ID    manager, adding or removing both maximised states
+
+`xdotool windowclose` destroys the window instead, and the xdotool of Debian 12 has no
+`windowstate`. Maximising and restoring need a window manager to carry them out. Only the
+standard library: libX11 through ctypes.
 """
 import ctypes
 import ctypes.util
 import sys
 
 CLIENT_MESSAGE = 33
+SUBSTRUCTURE_NOTIFY = 1 << 19
+SUBSTRUCTURE_REDIRECT = 1 << 20
 
 
 class XClientMessageEvent(ctypes.Structure):
@@ -30,14 +36,16 @@ class XEvent(ctypes.Union):
 
 
 def main() -> int:
-    if len(sys.argv) != 2:
-        print("usage: send_close_request.py WINDOW-ID", file=sys.stderr)
+    if len(sys.argv) != 3 or sys.argv[1] not in ("close", "maximize", "restore"):
+        print(__doc__.strip(), file=sys.stderr)
         return 2
-    window = int(sys.argv[1], 0)
+    action, window = sys.argv[1], int(sys.argv[2], 0)
     name = ctypes.util.find_library("X11") or "libX11.so.6"
     x11 = ctypes.CDLL(name)
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
     x11.XInternAtom.restype = ctypes.c_ulong
     x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
@@ -47,16 +55,29 @@ def main() -> int:
 
     display = x11.XOpenDisplay(None)
     if not display:
-        print("send_close_request: cannot open the display", file=sys.stderr)
+        print("desktop_request: cannot open the display", file=sys.stderr)
         return 1
+
+    def atom(text: str) -> int:
+        return x11.XInternAtom(display, text.encode(), 0)
+
     event = XEvent()
     event.xclient.type = CLIENT_MESSAGE
     event.xclient.window = window
-    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
     event.xclient.format = 32
-    event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    event.xclient.data[1] = 0  # CurrentTime
-    sent = x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    if action == "close":
+        event.xclient.message_type = atom("WM_PROTOCOLS")
+        event.xclient.data[0] = atom("WM_DELETE_WINDOW")
+        event.xclient.data[1] = 0  # CurrentTime
+        sent = x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    else:
+        event.xclient.message_type = atom("_NET_WM_STATE")
+        event.xclient.data[0] = 1 if action == "maximize" else 0  # add, remove
+        event.xclient.data[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT")
+        event.xclient.data[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ")
+        event.xclient.data[3] = 2  # asked by the user, as a button does
+        sent = x11.XSendEvent(display, x11.XDefaultRootWindow(display), 0,
+                              SUBSTRUCTURE_NOTIFY | SUBSTRUCTURE_REDIRECT, ctypes.byref(event))
     x11.XFlush(display)
     x11.XCloseDisplay(display)
     return 0 if sent else 1
