@@ -13,6 +13,10 @@
         the colour at X, Y as "R G B"
     screen_probe.py differs PICTURE-A PICTURE-B X Y WIDTH HEIGHT
         exit status 0 when the two pictures differ anywhere in the rectangle, 1 when not
+    screen_probe.py blocks PICTURE X Y WIDTH HEIGHT SCALE
+        exit status 0 when the rectangle is made of SCALE x SCALE squares of one colour each,
+        counted from X, Y (a picture shown SCALE times as large, nothing blended), 1 when not;
+        prints the first square found otherwise
 
 Only the standard library and ImageMagick's convert, which turns the picture into raw RGB.
 """
@@ -74,6 +78,17 @@ def differs(a: Picture, b: Picture, x: int, y: int, width: int, height: int) -> 
                for j in range(y, y + height) for i in range(x, x + width))
 
 
+def first_mixed_block(picture: Picture, x: int, y: int, width: int, height: int,
+                      scale: int):
+    for top in range(y, y + height - scale + 1, scale):
+        for left in range(x, x + width - scale + 1, scale):
+            colour = picture.at(left, top)
+            if any(picture.at(left + i, top + j) != colour
+                   for j in range(scale) for i in range(scale)):
+                return left, top
+    return None
+
+
 def main(argv: list) -> int:
     if len(argv) < 2:
         print(__doc__, file=sys.stderr)
@@ -88,6 +103,11 @@ def main(argv: list) -> int:
         print(*Picture(args[0]).at(*map(int, args[1:])))
     elif command == "differs" and len(args) == 6:
         return 0 if differs(Picture(args[0]), Picture(args[1]), *map(int, args[2:])) else 1
+    elif command == "blocks" and len(args) == 6:
+        mixed = first_mixed_block(Picture(args[0]), *map(int, args[1:]))
+        if mixed:
+            print(*mixed)
+            return 1
     else:
         print(__doc__, file=sys.stderr)
         return 2

@@ -113,7 +113,7 @@ shoot() {
   # A palette PNG where the picture has few enough colours, which keeps it exact and small.
   convert "$work/after.png" -strip -define png:compression-level=9 "docs/$file.png"
 
-  python3 .ci/send_close_request.py "$window"
+  python3 .ci/desktop_request.py close "$window"
   for _ in $(seq 100); do
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.1

@@ -51,6 +51,12 @@ void DesktopResize(HWND topLevel, int width, int height);
 void DesktopMinimize(HWND topLevel);
 void DesktopMaximize(HWND topLevel);
 void DesktopRestore(HWND topLevel);
+// The window manager's frame around decorated windows made from now on, as the thickness of
+// each side (left, top, right, bottom), and around maximised ones: many drop the borders
+// there. None by default, as on a bare display. As openbox does, the window manager says a
+// window is maximised or restored first and that it has another frame after: the program
+// handles the state change with the old frame.
+void SetDesktopFrame(const RECT& sides, const RECT& maximizedSides);
 // The session asks the program to end at the tick, as a terminate, hang-up or interrupt
 // signal does on the desktop: the driver's Quit, seen at the first look for input at or
 // after it, so a wait or a sound running then finishes first.

@@ -249,7 +249,7 @@ void RouteWindowEvent(const DriverEvent& e) {
         ApplyPlacement(*top, e.x, e.y, top->width, top->height, true, false, false);
         break;
     }
-    case DriverEvent::Type::Minimized: MinimizeWindowState(*top); break;
+    case DriverEvent::Type::Minimized: DesktopMinimized(*top); break;
     case DriverEvent::Type::Maximized:
         if (!top->maximized || top->minimized) MaximizeWindowState(*top, false);
         break;
@@ -264,6 +264,7 @@ void RouteWindowEvent(const DriverEvent& e) {
     case DriverEvent::Type::FocusGained:
         if (IsEnabledChain(*top)) SetActiveWindow(top->handle);
         break;
+    case DriverEvent::Type::FrameChanged: WindowFrameChanged(*top); break;
     case DriverEvent::Type::Expose:
         if (top->surface) NoteDrawn(top->handle, IntRect{0, 0, top->surface->width, top->surface->height});
         PresentPending();

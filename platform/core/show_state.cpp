@@ -132,6 +132,17 @@ void MinimizeWindowState(Window& window) {
     SendSizeMessage(window, SIZE_MINIMIZED);
 }
 
+void DesktopMinimized(Window& window) {
+    // A window without a minimise box cannot be minimised by the player, nor one disabled
+    // while a modal dialog runs over it. Some window managers offer it anyway, and iconify
+    // the owner with its dialog; the desktop shows such a window again as it was.
+    if (!window.enabled || !(window.style & WS_MINIMIZEBOX)) {
+        TellShowState(window);
+        return;
+    }
+    MinimizeWindowState(window);
+}
+
 namespace {
 } // namespace
 

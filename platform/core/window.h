@@ -134,6 +134,10 @@ void ApplyPlacement(Window& window, int x, int y, int width, int height, bool mo
 void RestoreWindowState(Window& window, bool tellDriver);
 void MaximizeWindowState(Window& window, bool tellDriver);
 void MinimizeWindowState(Window& window);
+// The desktop minimised the window: it is minimised, or shown again where the player may not.
+void DesktopMinimized(Window& window);
+// The desktop framed the window anew: the window hears of its placement again.
+void WindowFrameChanged(Window& window);
 // Sends WM_GETMINMAXINFO and answers the record (defaults filled in first).
 MINMAXINFO QueryMinMax(Window& window);
 // Sends WM_SIZE with the size type and the current client size.

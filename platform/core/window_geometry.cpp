@@ -94,9 +94,13 @@ MINMAXINFO QueryMinMax(Window& window) {
     const HWND handle = window.handle;
     SendMessage(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     // The desktop enforces the limits while the user drags a border, so it hears of them
-    // before the window first shows and whenever the answer changes.
+    // before the window first shows and whenever the answer changes. They are the restored
+    // window's: many window managers drop the borders of a maximised one, and limits worked
+    // out from that thinner frame would hold the window larger once it is restored.
     Window* again = FindWindow(handle);
-    if (again && again->everShown && again->native && !again->IsChild()) {
+    const bool toldBefore = again && again->toldLimits[0] >= 0;
+    if (again && again->everShown && again->native && !again->IsChild() &&
+        !(again->maximized && toldBefore)) {
         const FrameExtents now = OuterExtents(*again);
         const int horizontal = now.left + now.right, vertical = now.top + now.bottom;
         const std::array<int, 4> limits = {
@@ -165,6 +169,23 @@ void ApplyPlacement(Window& window, int x, int y, int width, int height, bool mo
     if (sized && again) {
         SendSizeMessage(*again, again->maximized ? SIZE_MAXIMIZED
                                 : again->minimized ? SIZE_MINIMIZED : SIZE_RESTORED);
+    }
+}
+
+void WindowFrameChanged(Window& window) {
+    // A window manager changes its frame with the window's state (many drop the borders of a
+    // maximised window), and may say so only after it said the state changed. The surface
+    // stays, the window rectangle around it is another: the window hears of its placement
+    // again, as of any change of its rectangle, and the desktop of limits from the new frame.
+    const HWND handle = window.handle;
+    QueryMinMax(window);
+    Window* again = FindWindow(handle);
+    if (!again || again->minimized) return;
+    const POINT origin = ClientScreenOrigin(*again);
+    SendMessage(handle, WM_MOVE, 0,
+                MAKELPARAM(static_cast<WORD>(origin.x), static_cast<WORD>(origin.y)));
+    if ((again = FindWindow(handle)) != nullptr) {
+        SendSizeMessage(*again, again->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
     }
 }
 

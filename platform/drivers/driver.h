@@ -49,6 +49,7 @@ struct DriverEvent {
         FocusGained,
         Expose,       // the desktop needs the window's pixels again
         Quit,         // the session is ending
+        FrameChanged, // the desktop framed the window anew: another outer rectangle, same surface
     };
     Type type = Type::MouseMove;
     NativeWindowId window = 0;

@@ -1,5 +1,6 @@
 // Scripted input: mouse, keys and the desktop's own window actions, queued on the headless
 // driver and delivered when the queue reaches them.
+#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -160,7 +161,9 @@ void DesktopResize(HWND topLevel, int width, int height) {
 }
 
 void DesktopMinimize(HWND topLevel) {
-    if (NativeWindowId id = NativeOf(topLevel)) Headless().SetShowState(id, ShowState::Minimized);
+    if (NativeWindowId id = NativeOf(topLevel)) {
+        Headless().SetShowStateByDesktop(id, ShowState::Minimized);
+    }
     PushWindowEvent(topLevel, DriverEvent::Type::Minimized);
 }
 
@@ -171,12 +174,13 @@ void DesktopMaximize(HWND topLevel) {
     placementsBeforeMaximize[id] = {native->request.x, native->request.y, native->request.width, native->request.height};
     int width = 0, height = 0;
     Headless().ScreenSize(width, height);
-    Headless().SetShowState(id, ShowState::Maximized);
+    Headless().SetShowStateByDesktop(id, ShowState::Maximized);
     Headless().SetPosition(id, 0, 0);
     Headless().SetSize(id, width, height);
     PushWindowEvent(topLevel, DriverEvent::Type::Maximized);
     PushWindowEvent(topLevel, DriverEvent::Type::Moved, 0, 0);
     PushWindowEvent(topLevel, DriverEvent::Type::Resized, width, height);
+    PushWindowEvent(topLevel, DriverEvent::Type::FrameChanged);
 }
 
 void DesktopRestore(HWND topLevel) {
@@ -184,16 +188,30 @@ void DesktopRestore(HWND topLevel) {
     const auto* native = Headless().Find(id);
     if (!native) return;
     const bool wasMaximized = native->state == ShowState::Maximized;
-    Headless().SetShowState(id, ShowState::Normal);
+    Headless().SetShowStateByDesktop(id, ShowState::Normal);
     PushWindowEvent(topLevel, DriverEvent::Type::Restored);
+    PushWindowEvent(topLevel, DriverEvent::Type::FrameChanged);
     if (const auto it = placementsBeforeMaximize.find(id); wasMaximized && it != placementsBeforeMaximize.end()) {
-        const DesktopPlacement p = it->second;
+        DesktopPlacement p = it->second;
         placementsBeforeMaximize.erase(it);
+        // The window manager gives the size back within the limits it holds then.
+        if (native->limitsTold > 0) {
+            p.width = std::max(p.width, native->minWidth);
+            p.height = std::max(p.height, native->minHeight);
+        }
         Headless().SetPosition(id, p.x, p.y);
         Headless().SetSize(id, p.width, p.height);
         PushWindowEvent(topLevel, DriverEvent::Type::Moved, p.x, p.y);
         PushWindowEvent(topLevel, DriverEvent::Type::Resized, p.width, p.height);
     }
+}
+
+void SetDesktopFrame(const RECT& sides, const RECT& maximizedSides) {
+    const auto extents = [](const RECT& r) {
+        return FrameExtents{static_cast<int>(r.left), static_cast<int>(r.top),
+                            static_cast<int>(r.right), static_cast<int>(r.bottom)};
+    };
+    Headless().SetFrameExtents(extents(sides), extents(maximizedSides));
 }
 
 } // namespace platform::testing

@@ -92,6 +92,31 @@ TEST_F(PlacementTest, RestoringWritesSizePositionAndClearsTheFlag) {
     EXPECT_EQ(Stored("Y"), outer.top);
 }
 
+// Openbox drops the borders of a maximised window, and says a window is restored before it
+// says its borders are back: what is written is the restored window's outer placement.
+TEST_F(PlacementTest, RestoringWritesTheOuterPlacementOfTheFrameTheWindowManagerGivesBack) {
+    platform::testing::SetDesktopFrame(RECT{1, 20, 1, 5}, RECT{0, 19, 0, 0});
+    auto app = MakeApplication<TestApp>();
+    const HWND window = app->Frame().Handle;
+    RunUntilIdle();
+    RECT before{};
+    GetWindowRect(window, &before);
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        DesktopMaximize(window);
+        RunUntilIdle();
+        DesktopRestore(window);
+        RunUntilIdle();
+        RECT outer{};
+        GetWindowRect(window, &outer);
+        EXPECT_EQ(outer.right - outer.left, before.right - before.left) << "cycle " << cycle;
+        EXPECT_EQ(outer.bottom - outer.top, before.bottom - before.top) << "cycle " << cycle;
+        EXPECT_EQ(Stored("W"), outer.right - outer.left) << "cycle " << cycle;
+        EXPECT_EQ(Stored("H"), outer.bottom - outer.top) << "cycle " << cycle;
+        EXPECT_EQ(Stored("X"), outer.left) << "cycle " << cycle;
+        EXPECT_EQ(Stored("Y"), outer.top) << "cycle " << cycle;
+    }
+}
+
 TEST_F(PlacementTest, MinimisingWritesNothing) {
     auto app = MakeApplication<TestApp>();
     const HWND window = app->Frame().Handle;

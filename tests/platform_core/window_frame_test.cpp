@@ -149,5 +149,32 @@ TEST_F(WindowFrameTest, NoDriftOverTwentyCyclesOfResizeMaximizeRestoreAndRestart
     EXPECT_EQ(stored.top, 50);
 }
 
+// A window manager that drops the borders of a maximised window (as openbox does) holds the
+// limits it was told for the window's whole life: those of the restored window's frame.
+TEST_F(WindowFrameTest, AMaximisedWindowsThinnerFrameLeavesTheLimitsOfItsRestoredSize) {
+    constexpr platform::FrameExtents kMaximizedFrame{0, 19, 0, 0};
+    Headless().SetFrameExtents(kFrame, kMaximizedFrame);
+    int minWidth = 800, minHeight = 600;
+    MinimumOf(&minWidth, &minHeight);
+    HWND frame = CreateWindow("CoreTestPlain", "At its minimum", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                              100, 50, 800, 600, HWND(), HMENU(), HINSTANCE(), nullptr);
+    ASSERT_TRUE(frame);
+    RunUntilIdle();
+    const auto* native = Native(frame);
+    ASSERT_NE(native, nullptr);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        DesktopMaximize(frame);
+        RunUntilIdle();
+        ASSERT_TRUE(IsZoomed(frame));
+        EXPECT_EQ(native->minWidth, 800 - kFrame.left - kFrame.right) << "cycle " << cycle;
+        EXPECT_EQ(native->minHeight, 600 - kFrame.top - kFrame.bottom) << "cycle " << cycle;
+        DesktopRestore(frame);
+        RunUntilIdle();
+        const RECT outer = Outer(frame);
+        EXPECT_EQ(outer.right - outer.left, 800) << "cycle " << cycle;
+        EXPECT_EQ(outer.bottom - outer.top, 600) << "cycle " << cycle;
+    }
+}
+
 } // namespace
 } // namespace core_test

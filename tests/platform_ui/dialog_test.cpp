@@ -135,6 +135,53 @@ TEST_F(DialogTest, TheCloseBoxCancels) {
     EXPECT_EQ(Run(), IDCANCEL);
 }
 
+// Some window managers give a dialog a minimise button anyway, and iconify its owner with it.
+TEST_F(DialogTest, NeitherAModalWindowNorItsOwnerStaysMinimisedByTheDesktop) {
+    struct Seen {
+        bool modalIconic = true, ownerIconic = true, modalOnScreen = false, ownerOnScreen = false;
+    };
+    const auto minimiseBoth = [&](HWND modal) {
+        Seen seen;
+        DesktopMinimize(owner);
+        DesktopMinimize(modal);
+        RunUntilIdle();
+        seen.modalIconic = IsIconic(modal) != FALSE;
+        seen.ownerIconic = IsIconic(owner) != FALSE;
+        // What the player sees near each window's bottom-left corner: its own pixels, not
+        // the desktop behind.
+        const auto onScreen = [](HWND window) {
+            RECT r{};
+            GetWindowRect(window, &r);
+            return ScreenPixel(r.left + 4, r.bottom - 4) ==
+                   WindowPixel(window, 4, r.bottom - r.top - 4);
+        };
+        seen.modalOnScreen = onScreen(modal);
+        seen.ownerOnScreen = onScreen(owner);
+        return seen;
+    };
+    Seen dialog, box;
+    OnNextModal([&](HWND modal) {
+        dialog = minimiseBoth(modal);
+        PressButton(modal, "OK");
+    });
+    EXPECT_EQ(Run(), IDOK);
+    OnNextModal([&](HWND modal) {
+        box = minimiseBoth(modal);
+        PressButton(modal, "OK");
+    });
+    EXPECT_EQ(MessageBox(owner, "You won this game!", "Golf", MB_OK), IDOK);
+    for (const Seen& seen : {dialog, box}) {
+        EXPECT_FALSE(seen.modalIconic);
+        EXPECT_FALSE(seen.ownerIconic);
+        EXPECT_TRUE(seen.modalOnScreen);
+        EXPECT_TRUE(seen.ownerOnScreen);
+    }
+    // With no dialog over it the owner minimises as ever.
+    DesktopMinimize(owner);
+    RunUntilIdle();
+    EXPECT_TRUE(IsIconic(owner));
+}
+
 // A caption-less pop-up with a modal frame (as the About box) is framed by us; a captioned
 // dialog's frame is the desktop's.
 TEST_F(DialogTest, ACaptionlessModalFrameIsDrawnAroundTheTemplatesClientArea) {

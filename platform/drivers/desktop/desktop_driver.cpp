@@ -85,12 +85,16 @@ DesktopDriver::Details* DesktopDriver::DetailsOf(NativeWindowId id) {
     return found == details_.end() ? nullptr : &found->second;
 }
 
-void DesktopDriver::RefreshFrame(NativeWindowId id) {
+bool DesktopDriver::RefreshFrame(NativeWindowId id) {
     Details* details = DetailsOf(id);
-    if (!details || !details->onX11 || details->kind == NativeWindowKind::Popup) return;
+    if (!details || !details->onX11 || details->kind == NativeWindowKind::Popup) return false;
     const FrameExtents now = ReadFrameExtents(details->x11);
     // A window manager that has not said anything keeps what was known.
-    if (now.left || now.top || now.right || now.bottom) details->frame = now;
+    if (!now.left && !now.top && !now.right && !now.bottom) return false;
+    const FrameExtents before = details->frame;
+    details->frame = now;
+    return now.left != before.left || now.top != before.top || now.right != before.right ||
+           now.bottom != before.bottom;
 }
 
 NativeWindowId DesktopDriver::CreateNativeWindow(const NativeWindowRequest& request) {

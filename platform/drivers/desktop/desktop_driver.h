@@ -60,8 +60,9 @@ private:
 
     SDL_Window* Find(NativeWindowId id) const;
     Details* DetailsOf(NativeWindowId id);
-    // Learns the frame again once the window manager has framed a shown window.
-    void RefreshFrame(NativeWindowId id);
+    // Learns the frame again once the window manager has framed a shown window; true when
+    // it changed.
+    bool RefreshFrame(NativeWindowId id);
     void PrepareToShow(NativeWindowId id, SDL_Window* window);
     void Translate(const SDL_Event& event, std::vector<DriverEvent>& out);
     // Without a window manager nobody moves the keyboard between our windows: X drops it

@@ -144,15 +144,20 @@ void DesktopDriver::Translate(const SDL_Event& event, std::vector<DriverEvent>& 
         SDL_Window* window = Find(grabWindow_);
         for (std::size_t i = first; i < out.size(); ++i) RedirectToGrab(out[i], grabWindow_, window);
     }
+    std::vector<NativeWindowId> reframed;
     for (std::size_t i = first; i < out.size(); ++i) {
-        // The window manager has framed the window by the time it is shown or placed.
+        // The window manager has framed the window by the time it is shown or placed. Its
+        // word on a new frame can come after the state change that brought it (openbox says
+        // a window is restored, then that its borders are back), so a change is told.
         const auto type = out[i].type;
-        if (type == DriverEvent::Type::Moved || type == DriverEvent::Type::Resized ||
-            type == DriverEvent::Type::Expose) {
-            RefreshFrame(out[i].window);
+        if ((type == DriverEvent::Type::Moved || type == DriverEvent::Type::Resized ||
+             type == DriverEvent::Type::Expose) &&
+            RefreshFrame(out[i].window)) {
+            reframed.push_back(out[i].window);
         }
         EventToProgram(out[i], scale_);
     }
+    for (NativeWindowId id : reframed) out.push_back(EventFor(Type::FrameChanged, id, 0));
 }
 
 bool DesktopDriver::WaitEvents(std::vector<DriverEvent>& out, std::uint32_t untilTick) {

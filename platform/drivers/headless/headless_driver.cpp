@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::uint32_t kDesktopPixel = 0x00306090;
 
+bool SameFrame(const FrameExtents& a, const FrameExtents& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 // Whether `tick` lies after `now` on a clock that wraps.
 bool IsLater(std::uint32_t tick, std::uint32_t now) {
     return static_cast<std::int32_t>(tick - now) > 0;
@@ -45,6 +49,7 @@ NativeWindowId HeadlessDriver::CreateNativeWindow(const NativeWindowRequest& req
     NativeState& state = windows_[id];
     state.request = request;
     state.shown = Surface(request.width, request.height);
+    if (request.kind != NativeWindowKind::Popup) state.frame = frame_;
     stacking_.insert(stacking_.begin(), id);
     return id;
 }
@@ -89,6 +94,20 @@ void HeadlessDriver::SetSize(NativeWindowId id, int width, int height) {
 void HeadlessDriver::SetShowState(NativeWindowId id, ShowState state) {
     auto it = windows_.find(id);
     if (it == windows_.end()) return;
+    const bool wasMaximized = it->second.state == ShowState::Maximized;
+    SetShowStateByDesktop(id, state);
+    // The window manager frames a window anew when the program maximises or restores it.
+    if (wasMaximized != (state == ShowState::Maximized)) {
+        DriverEvent reframe;
+        reframe.type = DriverEvent::Type::FrameChanged;
+        reframe.window = id;
+        input_.push_back(reframe);
+    }
+}
+
+void HeadlessDriver::SetShowStateByDesktop(NativeWindowId id, ShowState state) {
+    auto it = windows_.find(id);
+    if (it == windows_.end()) return;
     const bool wasShown =
         it->second.state == ShowState::Normal || it->second.state == ShowState::Maximized;
     it->second.state = state;
@@ -101,8 +120,31 @@ void HeadlessDriver::SetShowState(NativeWindowId id, ShowState state) {
 
 FrameExtents HeadlessDriver::GetFrameExtents(NativeWindowId id) {
     auto it = windows_.find(id);
-    if (it == windows_.end() || it->second.request.kind == NativeWindowKind::Popup) return {};
-    return frame_;
+    return it == windows_.end() ? FrameExtents{} : it->second.frame;
+}
+
+FrameExtents HeadlessDriver::FrameForState(const NativeState& window) const {
+    if (window.request.kind == NativeWindowKind::Popup) return {};
+    return window.state == ShowState::Maximized ? maximizedFrame_ : frame_;
+}
+
+void HeadlessDriver::DeliverInput(std::vector<DriverEvent>& out) {
+    bool first = true;
+    while (!input_.empty()) {
+        const DriverEvent event = input_.front();
+        if (event.type == DriverEvent::Type::FrameChanged) {
+            auto it = windows_.find(event.window);
+            if (it == windows_.end() || SameFrame(FrameForState(it->second), it->second.frame)) {
+                input_.pop_front(); // nothing changed: nothing to tell
+                continue;
+            }
+            if (!first) return; // what came before is handled with the frame it had
+            it->second.frame = FrameForState(it->second);
+        }
+        out.push_back(event);
+        input_.pop_front();
+        first = false;
+    }
 }
 
 void HeadlessDriver::Present(NativeWindowId id, const Surface& surface, const IntRect& dirty) {
@@ -151,8 +193,7 @@ bool HeadlessDriver::WaitEvents(std::vector<DriverEvent>& out, std::uint32_t unt
         timed_.pop_front();
     }
     if (!input_.empty()) {
-        out.insert(out.end(), input_.begin(), input_.end());
-        input_.clear();
+        DeliverInput(out);
         return true;
     }
     if (untilTick == UINT32_MAX) return false; // nothing can ever arrive

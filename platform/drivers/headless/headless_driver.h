@@ -32,6 +32,8 @@ public:
     void SetPosition(NativeWindowId id, int x, int y) override;
     void SetSize(NativeWindowId id, int width, int height) override;
     void SetShowState(NativeWindowId id, ShowState state) override;
+    // The window manager's own change of state (the player's buttons), which it tells itself.
+    void SetShowStateByDesktop(NativeWindowId id, ShowState state);
     FrameExtents GetFrameExtents(NativeWindowId id) override;
     void Present(NativeWindowId id, const Surface& surface, const IntRect& dirty) override;
     void SetPointerGrab(NativeWindowId id, bool grab) override;
@@ -66,11 +68,20 @@ public:
         int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
         int limitsTold = 0; // how often the size limits were given
         Surface shown; // what has been presented
+        FrameExtents frame; // the window manager's frame around it now
     };
     const NativeState* Find(NativeWindowId id) const;
-    // The frame a window manager would put around each decorated window from now on (none
-    // by default, as on a bare display); pop-ups stay undecorated.
-    void SetFrameExtents(const FrameExtents& extents) { frame_ = extents; }
+    // The frame a window manager would put around each decorated window made from now on
+    // (none by default, as on a bare display); pop-ups stay undecorated. Many window managers
+    // drop the borders of a maximised window: its frame can be another. A window gets the
+    // frame of its state when a FrameChanged event pushed for it is delivered (and the event
+    // only when the frame changes then); the events before it are delivered first, on their
+    // own, as a window manager's word on a frame arrives after what it said before.
+    void SetFrameExtents(const FrameExtents& extents) { frame_ = maximizedFrame_ = extents; }
+    void SetFrameExtents(const FrameExtents& extents, const FrameExtents& maximized) {
+        frame_ = extents;
+        maximizedFrame_ = maximized;
+    }
 
 private:
     int screenWidth_, screenHeight_;
@@ -81,10 +92,15 @@ private:
     std::vector<PlayedPcm> sounds_;
     std::map<NativeWindowId, NativeState> windows_;
     std::vector<NativeWindowId> stacking_; // topmost first
+    // The frame the window manager gives the window in its present state.
+    FrameExtents FrameForState(const NativeState& window) const;
+    void DeliverInput(std::vector<DriverEvent>& out);
+
     NativeWindowId nextId_ = 1;
     NativeWindowId grabbed_ = 0;
     std::size_t presents_ = 0;
     FrameExtents frame_;
+    FrameExtents maximizedFrame_;
 };
 
 // Reads PELLIX_SCREEN=WxH; the fallback size when it is missing or unusable.
