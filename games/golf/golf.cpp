@@ -24,17 +24,6 @@ std::int16_t FullColumnHeight() {
 
 } // namespace
 
-// ---- The rule ----
-
-// One rank up or down in any suit; the ranks do not wrap (Ace and King are no neighbours) and
-// a King takes nothing at all.
-bool PlaysOnGolfWaste(TCard card, TCard top) {
-    const int topPip = PipOf(top);
-    if (topPip == KING_PIP) return false;
-    const int pip = PipOf(card);
-    return pip == topPip - 1 || pip == topPip + 1;
-}
-
 // ---- The piles ----
 
 GolfTabPile::GolfTabPile(std::int16_t index, std::int16_t fanY)
