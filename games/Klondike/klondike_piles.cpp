@@ -113,7 +113,7 @@ void KlondikeHandPile::OnClick() {
 // ---- Standard hand ----
 
 StandardHandPile::StandardHandPile(std::uint16_t capacity, std::int16_t x, std::int16_t y)
-    : TActionPile("Hand", capacity, x, y, 0, 0) {
+    : TActionPile(HandPileName, capacity, x, y, 0, 0) {
     Outlined = true;
     HasMarker = true;
     MarkerLit = true;

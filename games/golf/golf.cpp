@@ -5,6 +5,7 @@
 #include "framework/utilities.h"
 #include "presentation/card_images.h"
 #include "solitaire/game_factory.h"
+#include "solitaire/hand_pile.h"
 #include "solitaire/pile_layout.h"
 #include "table/table_view.h"
 
@@ -34,7 +35,8 @@ GolfTabPile::GolfTabPile(std::int16_t index, std::int16_t fanY)
     AppendDescription("Sequence is not circular and nothing can be built on a King. ");
 }
 
-GolfHandPile::GolfHandPile(std::uint16_t capacity) : TActionPile("Hand", capacity, 0, 0, 0, 0) {}
+GolfHandPile::GolfHandPile(std::uint16_t capacity)
+    : TActionPile(HandPileName, capacity, 0, 0, 0, 0) {}
 
 GolfWastePile::GolfWastePile() : TDiscardPile(GolfGame::WasteCapacity) {}
 
