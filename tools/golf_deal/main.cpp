@@ -1,8 +1,8 @@
 // pellix_golf_deal: the Golf game a seed deals, and where its piles lie, for scripts that
 // drive the real window (the play test).
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -28,7 +28,8 @@ std::optional<ClientSize> ReadSize(std::string_view text) {
     const std::size_t x = text.find('x');
     ClientSize size;
     if (x == std::string_view::npos || !ReadNumber(text.substr(0, x), size.width) ||
-        !ReadNumber(text.substr(x + 1), size.height) || size.width <= 0 || size.height <= 0)
+        !ReadNumber(text.substr(x + 1), size.height) || size.width <= 0 || size.height <= 0 ||
+        size.width > INT16_MAX || size.height > INT16_MAX)
         return std::nullopt;
     return size;
 }
