@@ -19,6 +19,7 @@ inline constexpr TCard NO_CARD = 0xFF;
 inline constexpr TCard FACE_UP_BIT = 0x08;
 
 inline constexpr TPip ACE_PIP = 0;
+inline constexpr TPip DEUCE_PIP = 1;
 inline constexpr TPip KING_PIP = 12;
 inline constexpr TPip JOKER_PIP = 13;
 inline constexpr TSuit JOKER_SUIT = 3;

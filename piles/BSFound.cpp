@@ -48,7 +48,7 @@ void GenericFndtnPile::OnEmptyClick() {}
 
 bool GenericFndtnPile::CanAccept(TCard card) {
     if (CurrentDrag.RunDragActive) return false;
-    if (!Cards || Count() >= Cards->Capacity()) return false;
+    if (!HasRoomFor(1)) return false;
     if (IsEmpty()) return PipOf(card) == BasePip;
     return BuildsOnFoundation(card, TopCard(), BuildUp, RankStep, BuildMode);
 }

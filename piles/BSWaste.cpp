@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "solitaire/hand_pile.h"
 #include "table/card_drag.h"
 #include "table/current_view.h"
 #include "table/table_view.h"

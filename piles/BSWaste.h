@@ -7,9 +7,6 @@
 
 #include "solitaire/sol_pile_base.h"
 
-// The name every hand pile of the program carries; the waste takes what was dragged off it.
-inline constexpr std::string_view HandPileName = "Hand";
-
 // Equal in ASCII letters without regard to case.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 

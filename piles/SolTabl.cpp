@@ -18,11 +18,10 @@ GenericTableauPile::GenericTableauPile(SolGame* game, std::int16_t index, std::u
 // A run is taken whole or not at all, so it must fit in full: the card list would drop what
 // lies beyond its capacity.
 bool GenericTableauPile::HasRoom() {
-    if (!Cards) return false;
     const CardDrag& drag = CurrentDrag;
     const std::uint32_t carried =
         drag.RunDragActive && drag.DraggedRun ? drag.DraggedRun->Count() : 1;
-    return Count() + carried <= Cards->Capacity();
+    return HasRoomFor(carried);
 }
 
 bool GenericTableauPile::CanAccept(TCard) { return HasRoom(); }

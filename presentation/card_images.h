@@ -8,9 +8,6 @@
 #include "platform/types.h"
 #include "presentation/card_metrics.h"
 
-// The name under which the common application stores the sound switch.
-inline constexpr const char* SoundKeyText = "Sound";
-
 // Starts the module: Large cards, the regular format, back 1, the card-flick sound held in
 // memory, the outline pen, the Large pieces. Called once at program start, before the main
 // program; DoneCardImages releases everything again.

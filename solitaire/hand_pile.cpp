@@ -17,7 +17,7 @@ GenericHandPile::GenericHandPile(SolGame* game, std::uint16_t capacity, std::int
     : SolPileBase(game, CurrentView(), std::make_unique<PileOfCards>(capacity), 0, x, y, 0, 0),
       RedealsAllowed(redealsAllowed),
       RedealsLeft(redealsAllowed) {
-    Name = "Hand";
+    Name = HandPileName;
     HasMarker = true;
     MarkerLit = RedealsLeft != 0;
     SetDescription("This pile contains the cards remaining after the deal. ");

@@ -8,6 +8,10 @@
 
 #include "solitaire/sol_pile_base.h"
 
+// The name every hand pile of the program carries, whatever its kind: a waste takes only what
+// was dragged off a pile of this name.
+inline constexpr const char* HandPileName = "Hand";
+
 // Redeals allowed: no limit.
 inline constexpr std::int16_t UnlimitedRedeals = -1;
 

@@ -32,6 +32,10 @@ std::uint8_t GenPileOfCards::Kind() { return KIND_PILE; }
 
 std::uint16_t GenPileOfCards::Count() const { return Cards ? Cards->Count() : 0; }
 
+bool GenPileOfCards::HasRoomFor(std::uint32_t cards) const {
+    return Cards && Count() + cards <= Cards->Capacity();
+}
+
 RECT GenPileOfCards::CardRect(std::uint16_t i) {
     const auto left = std::int16_t(X + CardDX(i));
     const auto top = std::int16_t(Y + CardDY(i));
@@ -57,7 +61,7 @@ void GenPileOfCards::GetRect(RECT& r) {
 
 bool GenPileOfCards::IsFaceDown() { return Cards ? Cards->IsFaceDown() : true; }
 
-bool GenPileOfCards::CanAccept(TCard) { return Cards && Count() < Cards->Capacity(); }
+bool GenPileOfCards::CanAccept(TCard) { return HasRoomFor(1); }
 
 std::int16_t GenPileOfCards::GetX() { return std::int16_t(X); }
 std::int16_t GenPileOfCards::GetY() { return std::int16_t(Y); }

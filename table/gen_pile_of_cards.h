@@ -89,6 +89,9 @@ public:
 
     // Holes included; 0 without a card list.
     std::uint16_t Count() const;
+    // Whether the card list can take this many more cards within its capacity: the one room
+    // check of every rule that accepts cards.
+    bool HasRoomFor(std::uint32_t cards) const;
     // Gathers every card onto the target, bottom first (a waste back into a stock).
     void MoveAllTo(GenPileOfCards& target);
     void SetFanX(std::int16_t dx) { FanX = dx; }

@@ -112,7 +112,7 @@ void KlondikeHandPile::OnClick() {
 
 StandardHandPile::StandardHandPile(StandardGame& game, std::uint16_t capacity, std::int16_t x,
                                    std::int16_t y)
-    : TActionPile("Hand", capacity, x, y, 0, 0), owner(game) {
+    : TActionPile(HandPileName, capacity, x, y, 0, 0), owner(game) {
     Outlined = true;
     HasMarker = true;
     MarkerLit = true;

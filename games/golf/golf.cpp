@@ -5,6 +5,7 @@
 #include "framework/utilities.h"
 #include "presentation/card_images.h"
 #include "solitaire/game_factory.h"
+#include "solitaire/hand_pile.h"
 #include "solitaire/pile_layout.h"
 #include "table/table_view.h"
 
@@ -20,17 +21,6 @@ std::int16_t FullColumnHeight() {
 
 } // namespace
 
-// ---- The rule ----
-
-// One rank up or down in any suit; the ranks do not wrap (Ace and King are no neighbours) and
-// a King takes nothing at all.
-bool PlaysOnGolfWaste(TCard card, TCard top) {
-    const int topPip = PipOf(top);
-    if (topPip == KING_PIP) return false;
-    const int pip = PipOf(card);
-    return pip == topPip - 1 || pip == topPip + 1;
-}
-
 // ---- The piles ----
 
 GolfTabPile::GolfTabPile(GolfGame& game, std::int16_t index, std::int16_t fanY)
@@ -42,7 +32,7 @@ GolfTabPile::GolfTabPile(GolfGame& game, std::int16_t index, std::int16_t fanY)
 }
 
 GolfHandPile::GolfHandPile(GolfGame& game, std::uint16_t capacity)
-    : TActionPile("Hand", capacity, 0, 0, 0, 0), owner(game) {}
+    : TActionPile(HandPileName, capacity, 0, 0, 0, 0), owner(game) {}
 
 GolfWastePile::GolfWastePile(GolfGame& game) : TDiscardPile(GolfGame::WasteCapacity), owner(game) {}
 

@@ -9,12 +9,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "games/golf/golf_rules.h"
 #include "piles/BSSCom.h"
 #include "piles/CPiles.h"
 #include "solitaire/sol_game.h"
-
-// Whether `card` may go onto a Golf waste whose top card is `top`.
-bool PlaysOnGolfWaste(TCard card, TCard top);
 
 class GolfGame;
 

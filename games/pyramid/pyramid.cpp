@@ -180,7 +180,7 @@ void PyramidGame::Deal() {
 // Only an uncovered card can be paired. While the player carries a card, the place it came
 // from holds a hole and covers nothing, so a card may pair with the one only it covered.
 bool PyramidTabPile::CanAccept(TCard card) {
-    return Count() < PlaceCapacity && !IsEmpty() && !IsCovered() && PairsToThirteen(card, TopCard());
+    return HasRoom() && !IsEmpty() && !IsCovered() && PairsToThirteen(card, TopCard());
 }
 
 void PyramidTabPile::OnCardAdded() {

@@ -4,6 +4,7 @@
 #include "framework/cmndlgs.h"
 #include "framework_test_support.h"
 #include "platform/testing.h"
+#include "resources/pellix_resources.h"
 
 namespace {
 
@@ -21,7 +22,14 @@ void Scroll(HWND dialog, int barId, WORD request, WORD thumb = 0) {
                 HandleToLParam(GetDlgItem(dialog, barId)));
 }
 
-class TableTopDialogTest : public FrameworkTest {};
+// The dialog from the program's own template, over the test stand-ins.
+class TableTopDialogTest : public FrameworkTest {
+protected:
+    void InstallResources() override {
+        FrameworkTest::InstallResources();
+        RegisterPellixResources();
+    }
+};
 
 TEST_F(TableTopDialogTest, OpensAtTheInitialColourAndOkAtOnceReturnsIt) {
     ChosenColor = RGB(1, 2, 3);

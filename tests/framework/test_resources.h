@@ -1,4 +1,5 @@
-// Small stand-ins for the program's resources: the menu strings and two dialog templates.
+// Small stand-ins for the program's resources: the menu strings and a dialog template of the
+// tests' own.
 #pragma once
 
 inline constexpr const char* TestDialogTemplate = "FRAMEWORK_TEST";

@@ -11,6 +11,14 @@ protected:
     template <class Kind> Kind& Foundation(const std::vector<TCard>& cards, std::int16_t x = 600) {
         return Place<Kind>(x, 10, cards, std::int16_t(1), x, std::int16_t(10));
     }
+};
+
+// The building rule and its words asked of foundations that lie on no table.
+class FoundationRuleTest : public PileRuleTest {
+protected:
+    template <class Kind> Kind& Foundation(const std::vector<TCard>& cards, std::int16_t x = 600) {
+        return Make<Kind>(cards, std::int16_t(1), x, std::int16_t(10));
+    }
     // Every card of one suit from the Ace up to the pip, face up.
     static std::vector<TCard> UpTo(TPip last, TSuit suit) {
         std::vector<TCard> cards;
@@ -19,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(FoundationTest, TheStandardFoundationBuildsUpInSuitFromTheAce) {
+TEST_F(FoundationRuleTest, TheStandardFoundationBuildsUpInSuitFromTheAce) {
     struct Case {
         std::vector<TCard> pile;
         TCard offered;
@@ -39,13 +47,10 @@ TEST_F(FoundationTest, TheStandardFoundationBuildsUpInSuitFromTheAce) {
         auto& foundation = Foundation<TFoundation>(c.pile);
         EXPECT_EQ(foundation.CanAccept(c.offered), c.accepted)
             << int(c.offered) << " on " << c.pile.size() << " cards";
-        app->CloseGame();
-        piles.clear();
-        app->InstallGame(MakeGame<BareTableGame>());
     }
 }
 
-TEST_F(FoundationTest, DownBuiltFoundationsStartFromTheKing) {
+TEST_F(FoundationRuleTest, DownBuiltFoundationsStartFromTheKing) {
     auto& down = Foundation<TFoundDn>({}, 100);
     EXPECT_TRUE(down.CanAccept(Down(King, Clubs)));
     EXPECT_FALSE(down.CanAccept(Down(Ace, Clubs)));
@@ -77,7 +82,7 @@ TEST_F(FoundationTest, TheRuleIsSaidInWords) {
     EXPECT_EQ(rules[3], "This pile is to be built down in suit from King to Ace.");
 }
 
-TEST_F(FoundationTest, OtherBasesStepsAndAnOpenBaseAreWordedToo) {
+TEST_F(FoundationRuleTest, OtherBasesStepsAndAnOpenBaseAreWordedToo) {
     auto& foundation = Foundation<TFoundUp>({}, 100);
     foundation.SetBase(Seven);
     foundation.RankStep = 2;

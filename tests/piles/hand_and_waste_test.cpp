@@ -112,12 +112,14 @@ TEST_F(HandAndWasteTest, ACardArrivingFaceDownIsTurnedUpAfterAPause) {
     EXPECT_EQ(CardsOf(waste), (std::vector<TCard>{Up(Five, Spades), Up(Six, Spades)}));
 }
 
-TEST_F(HandAndWasteTest, TheReserveTakesNothing) {
-    auto& empty = Place<TReservePile>(100, 10, {}, std::uint16_t(5), std::int16_t(100),
-                                      std::int16_t(10), std::int16_t(0), std::int16_t(0));
-    auto& full = Place<TReservePile>(300, 10, {Up(Two, Clubs)}, std::uint16_t(5),
-                                     std::int16_t(300), std::int16_t(10), std::int16_t(0),
-                                     std::int16_t(0));
+// The reserve's rules, asked with no program running.
+class ReserveRuleTest : public PileRuleTest {};
+
+TEST_F(ReserveRuleTest, TheReserveTakesNothing) {
+    auto& empty = Make<TReservePile>({}, std::uint16_t(5), std::int16_t(100), std::int16_t(10),
+                                     std::int16_t(0), std::int16_t(0));
+    auto& full = Make<TReservePile>({Up(Two, Clubs)}, std::uint16_t(5), std::int16_t(300),
+                                    std::int16_t(10), std::int16_t(0), std::int16_t(0));
     EXPECT_FALSE(empty.CanAccept(Down(Ace, Clubs)));
     EXPECT_FALSE(full.CanAccept(Down(Ace, Clubs)));
     EXPECT_EQ(full.Name, "Reserve");

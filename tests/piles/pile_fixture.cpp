@@ -1,5 +1,12 @@
 #include "pile_fixture.h"
 
+#include "tests/support/program_reset.h"
+
+void Holds(GenPileOfCards& pile, const std::vector<TCard>& cards) {
+    pile.Cards->Empty();
+    for (TCard card : cards) pile.Cards->PushCard(card);
+}
+
 std::uint16_t BareTableGame::CardsLeft() {
     std::uint16_t played = 0;
     if (TTableView* view = CurrentView()) {
@@ -28,7 +35,8 @@ void PileTest::TearDown() {
     SolitaireTest::TearDown();
 }
 
-void PileTest::Holds(GenPileOfCards& pile, const std::vector<TCard>& cards) {
-    pile.Cards->Empty();
-    for (TCard card : cards) pile.Cards->PushCard(card);
+void PileRuleTest::SetUp() {
+    ASSERT_TRUE(configDirectory.Made());
+    ResetProgramForTest(configDirectory.Path());
+    ASSERT_EQ(CurrentView(), nullptr) << "a program is still running";
 }

@@ -8,18 +8,35 @@
 
 namespace {
 
+constexpr std::int16_t ColumnY = 150;
+constexpr std::int16_t FanY = 15;
+
+// Column 1 of that kind at x; the generic kind alone is made for a game.
+template <class Kind>
+std::unique_ptr<Kind> NewColumn(SolGame* game, std::int16_t x, std::uint16_t capacity) {
+    if constexpr (std::is_same_v<Kind, GenericTableauPile>) {
+        return std::make_unique<Kind>(game, std::int16_t(1), capacity, x, ColumnY,
+                                      std::int16_t(0), FanY);
+    } else {
+        return std::make_unique<Kind>(std::int16_t(1), capacity, x, ColumnY, std::int16_t(0),
+                                      FanY);
+    }
+}
+
 class TableauTest : public PileTest {
 protected:
-    static constexpr std::int16_t FanY = 15;
     template <class Kind> Kind& Column(std::int16_t x, const std::vector<TCard>& cards,
                                        std::uint16_t capacity = 19) {
-        if constexpr (std::is_same_v<Kind, GenericTableauPile>) {
-            return Place<Kind>(x, 150, cards, Game(), std::int16_t(1), capacity, x, 150,
-                               std::int16_t(0), FanY);
-        } else {
-            return Place<Kind>(x, 150, cards, std::int16_t(1), capacity, x, 150, std::int16_t(0),
-                               FanY);
-        }
+        return Put(NewColumn<Kind>(Game(), x, capacity), x, ColumnY, cards);
+    }
+};
+
+// The building rules asked of columns that lie on no table.
+class TableauRuleTest : public PileRuleTest {
+protected:
+    template <class Kind> Kind& Column(std::int16_t x, const std::vector<TCard>& cards,
+                                       std::uint16_t capacity = 19) {
+        return Keep(NewColumn<Kind>(nullptr, x, capacity), cards);
     }
 };
 
@@ -30,7 +47,7 @@ struct AcceptCase {
     bool accepted;
 };
 
-TEST_F(TableauTest, EachKindBuildsByItsOwnRule) {
+TEST_F(TableauRuleTest, EachKindBuildsByItsOwnRule) {
     const AcceptCase cases[] = {
         {"Alt", {Up(Seven, Hearts)}, Down(Six, Spades), true},
         {"Alt", {Up(Seven, Hearts)}, Down(Six, Diamonds), false},
@@ -68,24 +85,21 @@ TEST_F(TableauTest, EachKindBuildsByItsOwnRule) {
         ASSERT_NE(pile, nullptr);
         EXPECT_EQ(pile->CanAccept(c.offered), c.accepted)
             << kind << " offered " << int(c.offered) << " on " << c.pile.size() << " cards";
-        app->CloseGame();
-        piles.clear();
-        app->InstallGame(MakeGame<BareTableGame>());
     }
 }
 
-TEST_F(TableauTest, AroundTheCornerPutsAKingOnAnAce) {
+TEST_F(TableauRuleTest, AroundTheCornerPutsAKingOnAnAce) {
     auto& pile = Column<TTableauDn>(100, {Up(Ace, Hearts)});
     pile.AroundTheCorner = true;
     EXPECT_TRUE(pile.CanAccept(Down(King, Spades)));
 }
 
-TEST_F(TableauTest, AFullPileTakesNothingEvenOfItsKind) {
+TEST_F(TableauRuleTest, AFullPileTakesNothingEvenOfItsKind) {
     auto& pile = Column<GenericTableauPile>(100, {Down(Two, Clubs), Down(Three, Clubs)}, 2);
     EXPECT_FALSE(pile.CanAccept(Down(Nine, Clubs)));
 }
 
-TEST_F(TableauTest, TheRulesTextNamesTheBuildingRule) {
+TEST_F(TableauRuleTest, TheRulesTextNamesTheBuildingRule) {
     const std::string layout = "The top card is always available for play to the layout. ";
     EXPECT_EQ(Column<TTableauAlt>(100, {}).Description,
               layout + "Tableaus can be built down in rank and in alternating colors. ");

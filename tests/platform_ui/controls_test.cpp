@@ -2,29 +2,12 @@
 
 #include <vector>
 
+#include "resources/pellix_resources.h"
 #include "ui_fixture.h"
 
 namespace {
 
 using namespace platform::testing;
-using ui_test::RegisterTemplate;
-
-constexpr const char* kTableTop = R"(dialog "TABLETOP"
-position 10 43
-size 219 117
-style 0x80C800C0
-caption "Table Top Options"
-font 9 "Arial"
-control 1    DEFPUSHBUTTON "OK"         173 96 40 15
-control 2    PUSHBUTTON    "Cancel"     128 96 40 15
-control 188  OWNERDRAW     ""           146 16 60 63
-control -1   GROUPBOX      "Color"        6  5 126 80
-control -1   GROUPBOX      "Sample"     139  5 74 80
-control 101  HSCROLL       "ScrollBar1"  45 20 66 10
-control -1   CTEXT         "Red"         13 21 20 8
-control -1   RTEXT         "-"           34 20 8 8
-control -1   LTEXT         "+"          115 21 8 8
-)";
 
 struct Scroll {
     WORD code;
@@ -67,7 +50,8 @@ class ControlsTest : public ui_test::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        RegisterTemplate("TABLETOP", kTableTop);
+        // The controls as the program's own table-top dialog lays them out.
+        RegisterPellixResources();
         g_seen = &seen;
     }
     INT_PTR Run() { return DialogBoxParam(HINSTANCE(), "Tabletop", owner, TableTopProcedure, 0); }

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/testing.h"
 #include "platform/user.h"
+#include "solitaire/hand_pile.h"
 #include "solitaire/sol_app.h"
 #include "solitaire/sol_frm.h"
 #include "table/card_drag.h"
@@ -90,7 +91,7 @@ POINT RandomPlayer::PointOnSomeCard(std::string& where) {
     std::vector<GenPileOfCards*> lively;
     for (GenPileOfCards* pile : piles) {
         if (pile->IsEnabled() && pile->Count() > 0 &&
-            (pile->TopCardFaceUp() || pile->Name == "Hand")) {
+            (pile->TopCardFaceUp() || pile->Name == HandPileName)) {
             lively.push_back(pile);
         }
     }
