@@ -28,5 +28,8 @@ void NoteDrawn(HWND topLevel, const IntRect& surfaceRect);
 // Hands every changed area to the driver now (called on ReleaseDC, EndPaint, before waits
 // and blocking sounds).
 void PresentPending();
+// Closes a context made over a window (ReleaseDC, EndPaint, the non-client painting), notes
+// what it drew and presents it. False for a context that is not a window's.
+bool ReleaseWindowDC(HDC dc);
 
 } // namespace platform
