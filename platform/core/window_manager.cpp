@@ -2,7 +2,7 @@
 // keyboard and mouse ownership shared by the window manager's files.
 #include <algorithm>
 
-#include "platform/core/handle_table.h"
+#include "platform/base/handle_table.h"
 #include "platform/core/message_queue.h"
 #include "platform/core/modal_registry.h"
 #include "platform/core/session_end.h"

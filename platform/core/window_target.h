@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/core/surface.h"
+#include "platform/base/surface.h"
 #include "platform/types.h"
 
 namespace platform {
