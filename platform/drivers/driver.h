@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/int_rect.h"
 #include "platform/base/surface.h"
 
 namespace platform {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/int_rect.h"
 #include "platform/base/surface.h"
 #include "platform/gdi.h"
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/core/window_target.h"
+#include "platform/base/window_draw_target.h"
 #include "platform/types.h"
 
 namespace platform {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/base/int_rect.h"
 #include "platform/base/surface.h"
 #include "platform/drivers/driver.h"
 
