@@ -192,7 +192,7 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
 
 BOOL EndPaint(HWND, const PAINTSTRUCT* paint) {
     if (!paint) return FALSE;
-    if (paint->hdc) CloseWindowDC(paint->hdc);
+    if (paint->hdc) ReleaseWindowDC(paint->hdc);
     return TRUE;
 }
 
@@ -215,5 +215,5 @@ int ReleaseDC(HWND, HDC dc) {
         DeleteDC(dc);
         return 1;
     }
-    return CloseWindowDC(dc) ? 1 : 0;
+    return ReleaseWindowDC(dc) ? 1 : 0;
 }

@@ -1,7 +1,5 @@
 #include "platform/core/session_end.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "platform/core/window.h"
@@ -15,20 +13,6 @@ void SendEndSession() {
     for (HWND top : order) {
         if (FindWindow(top)) SendMessage(top, WM_ENDSESSION, TRUE, 0);
     }
-}
-
-void EndSessionForLostDisplay(const char* displayName) {
-    static bool ending = false;
-    if (!ending) {
-        ending = true;
-        SendEndSession();
-    }
-    std::fprintf(stderr, "pellix: lost the connection to display %s\n",
-                 displayName && *displayName ? displayName : "(unnamed)");
-    std::fflush(stderr);
-    // Not exit(): the destructors it runs would close windows and free surfaces that belong
-    // to the dead display.
-    std::_Exit(1);
 }
 
 } // namespace platform

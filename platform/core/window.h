@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/surface.h"
+#include "platform/base/int_rect.h"
+#include "platform/base/surface.h"
 #include "platform/drivers/driver.h"
 #include "platform/user.h"
 

@@ -2,9 +2,10 @@
 // keyboard and mouse ownership shared by the window manager's files.
 #include <algorithm>
 
-#include "platform/core/handle_table.h"
+#include "platform/base/handle_table.h"
 #include "platform/core/message_queue.h"
 #include "platform/core/modal_registry.h"
+#include "platform/core/session_end.h"
 #include "platform/core/window.h"
 #include "platform/core/window_classes.h"
 
@@ -68,6 +69,8 @@ Window* FindByNative(NativeWindowId id) {
 }
 
 std::uint32_t AddWindow(std::unique_ptr<Window> window) {
+    // A display lost from now on has the windows told before the process ends.
+    SetSessionEndNotice(SendEndSession);
     Window* raw = window.get();
     const std::uint32_t value = State().table.Add(std::move(window));
     if (value) raw->handle = HWND(value);

@@ -65,7 +65,7 @@ void PaintNonClient(Window& window) {
     if (!dc) return;
     if (frame) PaintDialogFrame(dc, window);
     if (menuBar) NonClient().paintMenuBar(handle, window.menu, dc);
-    CloseWindowDC(dc);
+    ReleaseWindowDC(dc);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/core/window_target.h"
 
 #include "platform/core/window.h"
+#include "platform/gdi/window_dc.h"
 
 namespace platform {
 
@@ -107,6 +108,14 @@ void PresentPending() {
             CurrentDriver().Present(window->native, *window->surface, dirty);
         }
     }
+}
+
+bool ReleaseWindowDC(HDC dc) {
+    const std::optional<DrawnArea> drawn = CloseWindowDC(dc);
+    if (!drawn) return false;
+    if (!drawn->area.Empty()) NoteDrawn(drawn->topLevel, drawn->area);
+    PresentPending();
+    return true;
 }
 
 } // namespace platform

@@ -1,21 +1,11 @@
-// What the window manager tells the drawing code about a window: where its pixels live in
-// its top-level window's surface and which parts of it are visible. Also the dirty-area
-// bookkeeping that makes drawn pixels reach the screen at once.
+// The window manager's side of drawing: a window's draw target for its contexts, and the
+// dirty-area bookkeeping that makes drawn pixels reach the screen at once.
 #pragma once
 
-#include <vector>
-
-#include "platform/core/surface.h"
+#include "platform/base/window_draw_target.h"
 #include "platform/types.h"
 
 namespace platform {
-
-struct WindowDrawTarget {
-    Surface* surface = nullptr;    // the top-level window's surface
-    HWND topLevel;                 // whose surface it is
-    int originX = 0, originY = 0;  // surface position of the client (or window) top-left
-    std::vector<IntRect> visible;  // surface rectangles that may be drawn, non-overlapping
-};
 
 // clientArea: the client area only (GetDC, BeginPaint), else the whole window (menu bar and
 // other non-client parts). For WS_CLIPCHILDREN windows the visible children are cut out.
@@ -28,5 +18,8 @@ void NoteDrawn(HWND topLevel, const IntRect& surfaceRect);
 // Hands every changed area to the driver now (called on ReleaseDC, EndPaint, before waits
 // and blocking sounds).
 void PresentPending();
+// Closes a context made over a window (ReleaseDC, EndPaint, the non-client painting), notes
+// what it drew and presents it. False for a context that is not a window's.
+bool ReleaseWindowDC(HDC dc);
 
 } // namespace platform

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/surface.h"
+#include "platform/base/int_rect.h"
+#include "platform/base/surface.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/surface.h"
+#include "platform/base/surface.h"
 #include "platform/types.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 // The context table, creating and dropping memory contexts, selecting objects, saved states.
 #include "platform/gdi/device_context.h"
 
-#include "platform/core/handle_table.h"
+#include "platform/base/handle_table.h"
 #include "platform/gdi/gdi_object.h"
 
 namespace platform::gdi {

@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/surface.h"
+#include "platform/base/int_rect.h"
+#include "platform/base/surface.h"
 #include "platform/gdi.h"
 
 namespace platform::gdi {

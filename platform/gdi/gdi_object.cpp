@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/core/handle_table.h"
+#include "platform/base/handle_table.h"
 #include "platform/gdi.h"
 
 namespace platform::gdi {

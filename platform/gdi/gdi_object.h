@@ -6,7 +6,7 @@
 #include <memory>
 #include <variant>
 
-#include "platform/core/surface.h"
+#include "platform/base/surface.h"
 #include "platform/types.h"
 
 namespace platform::text {

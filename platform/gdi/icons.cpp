@@ -1,5 +1,5 @@
 // Icons: colour pixels with one coverage byte each, drawn blended over the destination.
-#include "platform/core/handle_table.h"
+#include "platform/base/handle_table.h"
 #include "platform/gdi/bitmaps.h"
 #include "platform/gdi/raster.h"
 #include "platform/user.h"

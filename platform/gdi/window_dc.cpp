@@ -1,5 +1,5 @@
 // Contexts over windows: the window manager opens one for GetDC and BeginPaint and closes it
-// on ReleaseDC and EndPaint, when what was drawn is handed on to the screen.
+// on ReleaseDC and EndPaint, when it hands what was drawn on to the screen.
 #include "platform/gdi/window_dc.h"
 
 #include "platform/gdi/device_context.h"
@@ -22,13 +22,11 @@ HDC OpenWindowDC(HWND window, const WindowDrawTarget& target, const IntRect* ext
     return gdi::AddDC(std::move(dc));
 }
 
-bool CloseWindowDC(HDC dc) {
+std::optional<DrawnArea> CloseWindowDC(HDC dc) {
     gdi::DeviceContext* context = gdi::FindDC(dc);
-    if (!context || !context->isWindow) return false;
+    if (!context || !context->isWindow) return std::nullopt;
     const std::unique_ptr<gdi::DeviceContext> closed = gdi::RemoveDC(dc);
-    if (!closed->drawn.Empty()) NoteDrawn(closed->topLevel, closed->drawn);
-    PresentPending();
-    return true;
+    return DrawnArea{closed->topLevel, closed->drawn};
 }
 
 } // namespace platform

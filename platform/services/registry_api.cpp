@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/core/handle_table.h"
+#include "platform/base/handle_table.h"
 #include "platform/registry.h"
 #include "platform/services/registry_file.h"
 

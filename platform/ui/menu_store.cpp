@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/core/handle_table.h"
+#include "platform/base/handle_table.h"
 #include "platform/user.h"
 
 namespace platform::ui {

@@ -10,7 +10,7 @@
 
 #include "card_canvas.h"
 #include "cards/card_value.h"
-#include "platform/core/surface.h"
+#include "platform/base/surface.h"
 #include "platform/gdi/window_dc.h"
 #include "presentation/card_face_layout.h"
 #include "presentation/card_pieces.h"

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "platform/core/surface.h"
+#include "platform/base/int_rect.h"
+#include "platform/base/surface.h"
 #include "platform/drivers/driver.h"
 
 namespace platform {

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/core/surface.h"
+#include "platform/base/int_rect.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 
 #include <thread>
 
-#include "platform/core/session_end.h"
+#include "platform/drivers/display_loss.h"
 
 namespace platform {
 

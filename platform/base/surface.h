@@ -33,24 +33,4 @@ inline std::uint32_t ColorRefFromPixel(std::uint32_t p) {
     return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
 }
 
-// A plain integer rectangle, right and bottom exclusive.
-struct IntRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool Empty() const { return right <= left || bottom <= top; }
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-};
-inline IntRect Intersect(const IntRect& a, const IntRect& b) {
-    IntRect r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
-              a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
-    if (r.Empty()) return IntRect{};
-    return r;
-}
-inline IntRect Union(const IntRect& a, const IntRect& b) {
-    if (a.Empty()) return b;
-    if (b.Empty()) return a;
-    return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
-            a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
-}
-
 } // namespace platform
