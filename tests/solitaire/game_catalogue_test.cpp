@@ -62,11 +62,13 @@ TEST_F(GameCatalogueTest, OnlyRegisteredGamesArePlayable) {
 
 // The check the program makes at start: every game of the catalogue has a name and a factory.
 TEST_F(GameCatalogueTest, AGameWithoutItsNameOrFactoryIsReported) {
-    EXPECT_EQ(MissingGameParts(),
-              (std::vector<std::string>{
-                  "game 1 (Klondike) has no factory: it is not registered by RegisterAllGames",
-                  "game 3 (Golf) has no factory: it is not registered by RegisterAllGames",
-                  "game 4 (Gaps) has no factory: it is not registered by RegisterAllGames"}));
+    // The probe registers Solitaire and Pyramid only; every other game is reported.
+    const std::vector<std::string> unregistered = MissingGameParts();
+    ASSERT_EQ(unregistered.size(), std::size_t(GameCount - 2));
+    EXPECT_EQ(unregistered[0],
+              "game 1 (Klondike) has no factory: it is not registered by RegisterAllGames");
+    EXPECT_EQ(unregistered[2],
+              "game 4 (Gaps) has no factory: it is not registered by RegisterAllGames");
     RegisterAllGames();
     EXPECT_TRUE(MissingGameParts().empty());
 

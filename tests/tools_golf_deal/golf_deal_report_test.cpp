@@ -79,7 +79,8 @@ TEST_F(GolfDealCardsTest, ASeedsDealIsListedByRankAndSuit) {
                                                   "column 6 7S\n"
                                                   "column 7 QS\n"
                                                   "hand 9D\n"
-                                                  "fits 3\n");
+                                                  "fits 3\n"
+                                                  "menu 4 of 5\n");
 }
 
 } // namespace

@@ -78,6 +78,8 @@ std::string DescribeGolf(GolfGame& golf, const std::optional<WindowAreas>& areas
     }
     report += TopCardLine("hand", *golf.Hand, laidOut);
     report += "fits " + std::to_string(fits) + "\n";
+    // Golf's place among the games of the Game menu, which lists them in id order.
+    report += "menu " + std::to_string(GID_GOLF + 1) + " of " + std::to_string(GameCount) + "\n";
     if (laidOut) {
         report += "table " + RectText(areas->table) + "\nstatus " + RectText(areas->status) + "\n";
     }
