@@ -29,6 +29,7 @@ void TellFlight(GenPileOfCards& target);
 // Whether the top `count` cards of `from` are `cards`, faces aside, and `to` has room for
 // them: a recorded flight can be flown again as it was.
 bool CanFlyTopCards(GenPileOfCards& from, const std::vector<TCard>& cards, GenPileOfCards& to);
-// The top `count` cards of `from` fly to the top of `to` as one picture, the way a run
-// flies. The card lists change; no pile hears of it and nothing is told to the recorder.
+// The top `count` cards of `from` fly to the top of `to` as one picture. The card lists
+// change and both piles are painted; no pile's hooks run, no sound plays, and nothing is
+// told to the recorder.
 void FlyTopCards(GenPileOfCards& from, std::uint16_t count, GenPileOfCards& to);
