@@ -22,8 +22,8 @@ std::optional<std::vector<TCard>>& StackedDeck() {
     return stacked;
 }
 
-void PostToFrame(UINT message, WPARAM first = 0) {
-    PostMessage(MainWindowHandle(), message, first, 0);
+bool PostToFrame(UINT message, WPARAM first = 0) {
+    return PostMessage(MainWindowHandle(), message, first, 0) != FALSE;
 }
 
 } // namespace
@@ -129,12 +129,12 @@ void SolGame::ShowScore() {
 
 void SolGame::UpdateStatus() {
     ShowScore();
+    // Until the frame has the news, nothing is taken back; a notice that found no frame
+    // holds nothing up.
     if (IsWon()) {
-        endNoticePending = true;
-        PostToFrame(WM_GAME_WON);
+        endNoticePending = PostToFrame(WM_GAME_WON);
     } else if (IsBlocked()) {
-        endNoticePending = true;
-        PostToFrame(WM_GAME_BLOCKED);
+        endNoticePending = PostToFrame(WM_GAME_BLOCKED);
     }
 }
 
