@@ -54,3 +54,7 @@ void GenericHandPile::UseRedeal() {
     MarkerLit = RedealsLeft > 0;
     Redraw();
 }
+
+std::int16_t GenericHandPile::SavedPlayState() { return RedealsLeft; }
+
+void GenericHandPile::RestorePlayState(std::int16_t state) { RedealsLeft = state; }

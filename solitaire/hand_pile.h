@@ -32,6 +32,10 @@ public:
     // A face-down top card is turned up; a face-up one goes to a foundation that takes it.
     void OnClick() override;
 
+    // The redeals left, for undo.
+    std::int16_t SavedPlayState() override;
+    void RestorePlayState(std::int16_t state) override;
+
     // The hand operation, behind the solitaire pile's: one redeal fewer left.
     virtual void UseRedeal();
 

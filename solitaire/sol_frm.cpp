@@ -13,7 +13,11 @@ namespace {
 // Where the game items go in the common frame's Game menu (after New, Redeal, separator).
 constexpr UINT GameItemsPosition = 3;
 constexpr UINT RedealPosition = 1;
+// Right below New, once Redeal is gone.
+constexpr UINT UndoPosition = 1;
 constexpr std::uint16_t GameMenuIndex = 0;
+
+UINT EnabledIf(bool on) { return MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED); }
 
 } // namespace
 
@@ -46,6 +50,9 @@ void TSolFrm::BuildGameMenu() {
     InsertMenu(GameMenu, CM_EXIT, MF_BYCOMMAND | MF_STRING, CM_VARIATIONS, VariationsItemText);
     InsertMenu(GameMenu, CM_EXIT, MF_BYCOMMAND | MF_SEPARATOR, 0, nullptr);
     DeleteMenu(GameMenu, RedealPosition, MF_BYPOSITION);
+    InsertMenu(GameMenu, UndoPosition, MF_BYPOSITION | MF_STRING, CM_UNDO, UndoItemText);
+    InsertMenu(GameMenu, UndoPosition + 1, MF_BYPOSITION | MF_STRING, CM_REDO, RedoItemText);
+    InsertMenu(GameMenu, UndoPosition + 2, MF_BYPOSITION | MF_STRING, CM_RESTART, RestartItemText);
 }
 
 LRESULT TSolFrm::OnCommand(std::uint16_t commandId) {
@@ -55,6 +62,20 @@ LRESULT TSolFrm::OnCommand(std::uint16_t commandId) {
     }
     if (commandId == CM_NEW) {
         NewDeal();
+        return 0;
+    }
+    if (commandId == CM_UNDO || commandId == CM_REDO) {
+        if (SolGame* game = SolApplication->Game()) {
+            if (commandId == CM_UNDO) {
+                game->Undo();
+            } else {
+                game->Redo();
+            }
+        }
+        return 0;
+    }
+    if (commandId == CM_RESTART) {
+        RestartDeal();
         return 0;
     }
     if (IsGameCommand(commandId)) {
@@ -85,11 +106,15 @@ LRESULT TSolFrm::OnMenuOpening(HMENU, std::uint16_t index, bool systemMenu) {
     SolGame* game = SolApplication->Game();
     const bool hasVariations = game && game->MaxVariation() > 0;
     EnableMenuItem(GameMenu, CM_VARIATIONS, MF_BYCOMMAND | (hasVariations ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(GameMenu, CM_UNDO, EnabledIf(game && game->CanUndo()));
+    EnableMenuItem(GameMenu, CM_REDO, EnabledIf(game && game->CanRedo()));
+    EnableMenuItem(GameMenu, CM_RESTART, EnabledIf(game != nullptr));
     return 0;
 }
 
 void TSolFrm::SelectGame(eGameId wanted) {
     const eGameId id = PlayableGame(wanted);
+    if (SolGame* game = SolApplication->Game()) game->LeaveDeal();
     SolApplication->CloseGame();
     const auto variation = std::uint16_t(
         SolApplication->ReadIntegerInRange(GameSection(id).c_str(), VariationSetting, 0, 0xFFFF, 0));
@@ -100,7 +125,19 @@ void TSolFrm::SelectGame(eGameId wanted) {
 void TSolFrm::NewDeal() {
     SolGame* game = SolApplication->Game();
     if (!game) return;
+    game->LeaveDeal();
     WipeAllPiles();
+    game->NewGame();
+    game->Deal();
+}
+
+// As a new deal, with the cards of this one.
+void TSolFrm::RestartDeal() {
+    SolGame* game = SolApplication->Game();
+    if (!game || game->TableBusy()) return;
+    game->LeaveDeal();
+    WipeAllPiles();
+    game->DealSameCardsNext();
     game->NewGame();
     game->Deal();
 }
@@ -133,11 +170,17 @@ void TSolFrm::OnStartUp() {
 }
 
 void TSolFrm::OnGameWon() {
-    if (SolGame* game = SolApplication->Game()) game->OnWon();
+    if (SolGame* game = SolApplication->Game()) {
+        game->EndNoticeHandled();
+        game->OnWon();
+    }
 }
 
 void TSolFrm::OnGameBlocked() {
-    if (SolGame* game = SolApplication->Game()) game->OnBlocked();
+    if (SolGame* game = SolApplication->Game()) {
+        game->EndNoticeHandled();
+        game->OnBlocked();
+    }
     SolApplication->GameOver = true;
 }
 

@@ -15,6 +15,13 @@ class SolGame;
 
 inline constexpr std::uint16_t CM_VARIATIONS = 100;
 inline constexpr const char* VariationsItemText = "Variations...";
+// Take back the last move, make it again, deal the same cards again.
+inline constexpr std::uint16_t CM_UNDO = 130;
+inline constexpr std::uint16_t CM_REDO = 131;
+inline constexpr std::uint16_t CM_RESTART = 132;
+inline constexpr const char* UndoItemText = "&Undo\tCtrl+Z";
+inline constexpr const char* RedoItemText = "&Redo\tCtrl+Y";
+inline constexpr const char* RestartItemText = "&Restart\tCtrl+R";
 inline constexpr std::size_t TitleMaxLength = 255;
 
 // "Pellix Solitaire - Golf (Single Pack)"; just the application title without a game.
@@ -22,10 +29,12 @@ std::string GameTitle(const std::string& appTitle, SolGame* game);
 
 class TSolFrm : public TPellixFrm {
 public:
-    // Builds the Game menu: New; the registered games in id order; Variations...; Quit.
+    // Builds the Game menu: New, Undo, Redo, Restart; the registered games in id order;
+    // Variations...; Quit.
     explicit TSolFrm(TSolApp* app);
 
-    // Variations, New (a new deal) and the game commands; the rest is inherited.
+    // Variations, New (a new deal), Undo, Redo, Restart and the game commands; the rest is
+    // inherited.
     LRESULT OnCommand(std::uint16_t commandId) override;
     // The Game menu's checks as it opens, and the won, blocked and start-up messages.
     LRESULT WndProc(UINT message, WPARAM first, LPARAM second) override;
@@ -43,6 +52,7 @@ private:
     LRESULT OnMenuOpening(HMENU popup, std::uint16_t index, bool systemMenu);
     void SelectGame(eGameId wanted);
     void NewDeal();
+    void RestartDeal();
     void ChooseVariation();
     void OnStartUp();
     void OnGameWon();

@@ -9,6 +9,8 @@
 #include "solitaire/score_box.h"
 #include "solitaire/sol_app.h"
 #include "solitaire/sol_pile_base.h"
+#include "table/card_drag.h"
+#include "table/card_flights.h"
 #include "table/current_view.h"
 #include "table/hotspot.h"
 #include "table/table_view.h"
@@ -20,8 +22,8 @@ std::optional<std::vector<TCard>>& StackedDeck() {
     return stacked;
 }
 
-void PostToFrame(UINT message, WPARAM first = 0) {
-    PostMessage(MainWindowHandle(), message, first, 0);
+bool PostToFrame(UINT message, WPARAM first = 0) {
+    return PostMessage(MainWindowHandle(), message, first, 0) != FALSE;
 }
 
 } // namespace
@@ -32,6 +34,10 @@ SolGame::SolGame(eGameId id) : SolGameBase(id) {
     if (TSolApp* app = SolApp()) app->CurrentGameId = id;
 }
 
+SolGame::~SolGame() {
+    if (CurrentFlightRecorder() == &history) SetFlightRecorder(nullptr);
+}
+
 void SolGame::Start() {
     if (started) return;
     started = true;
@@ -40,6 +46,7 @@ void SolGame::Start() {
     HorizontalPileGap = 4;
     VerticalPileGap = 4;
     CreatePiles();
+    SetFlightRecorder(&history);
     NewGame();
     Deal();
 }
@@ -73,11 +80,20 @@ void SolGame::Close() {
         h.Hide();
     });
     view->Hotspots.DeleteAll();
+    if (CurrentFlightRecorder() == &history) SetFlightRecorder(nullptr);
 }
 
 void SolGame::NewGame() {
     dealt = false;
     deck = std::make_unique<DeckOfCards>(std::uint16_t(Packs() * PACK_SIZE));
+    if (sameCardsNext && !dealtOrder.empty()) {
+        // The same cards again: the table is still seen cleared, but nothing is shuffled.
+        sameCardsNext = false;
+        for (TCard card : dealtOrder) deck->Add(card);
+        Delay(PreShuffleDelayMs);
+        return;
+    }
+    sameCardsNext = false;
     deck->Fill(false);
     Delay(PreShuffleDelayMs);
     deck->Shuffle();
@@ -86,27 +102,39 @@ void SolGame::NewGame() {
         for (TCard card : *StackedDeck()) deck->Add(card);
         StackedDeck().reset();
     }
+    dealtOrder.clear();
+    for (std::uint16_t i = 1; i <= deck->Count(); ++i) dealtOrder.push_back(deck->CardAt(i));
     PlayShuffleSound(ShuffleSoundTimes);
 }
 
+// The deal ends here in every game, so the history starts here too.
 void SolGame::Deal() {
     UpdateStatus();
     dealt = true;
+    history.Reset(CaptureTable());
 }
 
 void SolGame::ClearTable() { WipeAllPiles(); }
 
+// A game that ended leaves nothing to take back.
 void SolGame::EndGame() {
     if (auto* app = dynamic_cast<BaseApp*>(Application)) app->GameOver = true;
+    history.EndOfGame(CaptureTable());
+}
+
+void SolGame::ShowScore() {
+    const std::uint16_t played = std::uint16_t(CardCount() - CardsLeft());
+    SetScoreText(ScoreLine(played, CardCount()));
 }
 
 void SolGame::UpdateStatus() {
-    const std::uint16_t played = std::uint16_t(CardCount() - CardsLeft());
-    SetScoreText(ScoreLine(played, CardCount()));
+    ShowScore();
+    // Until the frame has the news, nothing is taken back; a notice that found no frame
+    // holds nothing up.
     if (IsWon()) {
-        PostToFrame(WM_GAME_WON);
+        endNoticePending = PostToFrame(WM_GAME_WON);
     } else if (IsBlocked()) {
-        PostToFrame(WM_GAME_BLOCKED);
+        endNoticePending = PostToFrame(WM_GAME_BLOCKED);
     }
 }
 
@@ -117,4 +145,76 @@ void SolGame::OnWon() {
     PlayNamedSound(WinnerSoundName);
     MessageBox(MainWindowHandle(), "You won this game!", "Congratulations!", MB_OK);
     PostToFrame(WM_COMMAND, MAKEWPARAM(CM_NEW, 0));
+}
+
+// ---- Undo, redo and restart ----
+
+std::int16_t SolGame::SavedPlayState() const { return 0; }
+
+void SolGame::RestorePlayState(std::int16_t) {}
+
+void SolGame::OnDealAbandoned() {}
+
+TableState SolGame::CaptureTable() const {
+    TableState table = SaveTablePiles();
+    table.game = SavedPlayState();
+    return table;
+}
+
+bool SolGame::TableBusy() const {
+    return CurrentDrag.DragActive || CurrentDrag.RunDragActive || endNoticePending;
+}
+
+void SolGame::BeginPlayerAction() {
+    if (TableBusy()) return;
+    history.BeginGesture(CaptureTable());
+}
+
+bool SolGame::CanUndo() const {
+    return !TableBusy() && (history.HasUndo() || history.ChangedSinceLook(CaptureTable()));
+}
+
+bool SolGame::CanRedo() const {
+    // A change not yet looked at is a new move, which leaves nothing to redo.
+    return !TableBusy() && history.HasRedo() && !history.ChangedSinceLook(CaptureTable());
+}
+
+void SolGame::Undo() {
+    if (TableBusy()) return;
+    history.Settle(CaptureTable());
+    if (auto passage = history.TakeUndo()) PassTo(*passage);
+}
+
+void SolGame::Redo() {
+    if (TableBusy()) return;
+    history.Settle(CaptureTable());
+    if (auto passage = history.TakeRedo()) PassTo(*passage);
+}
+
+// The cards fly as far as the table still matches the flights (a redeal gathers and deals
+// without flying, so what it moved cannot be flown back), then every pile that still differs
+// is put right at once.
+void SolGame::PassTo(const MoveHistory::Passage& passage) {
+    const std::vector<GenPileOfCards*> piles = TablePiles();
+    for (const MoveHistory::Flight& flight : passage.flights) {
+        if (flight.from >= piles.size() || flight.to >= piles.size()) break;
+        GenPileOfCards& from = *piles[flight.from];
+        GenPileOfCards& to = *piles[flight.to];
+        if (!CanFlyTopCards(from, flight.cards, to)) break;
+        FlyTopCards(from, std::uint16_t(flight.cards.size()), to);
+    }
+    for (std::size_t i = 0; i < piles.size() && i < passage.table.piles.size(); ++i) {
+        if (SavePile(*piles[i]) != passage.table.piles[i]) RestorePile(*piles[i], passage.table.piles[i]);
+    }
+    RestorePlayState(passage.table.game);
+    ShowScore();
+}
+
+bool SolGame::PlayerHasMoved() const {
+    if (history.PlayerMoved()) return true;
+    return !TableBusy() && history.ChangedSinceLook(CaptureTable());
+}
+
+void SolGame::LeaveDeal() {
+    if (!history.GameEnded() && PlayerHasMoved()) OnDealAbandoned();
 }

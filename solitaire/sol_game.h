@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/messages.h"
+#include "solitaire/move_history.h"
 #include "solitaire/sol_game_base.h"
 
 // What the frame hears when the game is blocked or won; posted, never sent, so the move
@@ -29,6 +30,8 @@ class SolGame : public SolGameBase {
 public:
     // Makes the application's current game id this game's.
     explicit SolGame(eGameId id);
+    // Stops hearing of card flights.
+    ~SolGame() override;
 
     // The game operations behind SolGameBase's.
     virtual bool IsWon();
@@ -53,6 +56,13 @@ public:
     // Behind the fixed operations: creates the game's piles and registers them, in paint and
     // hit-test order. Run once, by Start.
     virtual void CreatePiles() = 0;
+    // What play changes in the game beyond its piles, kept by undo (Gaps: the redeals left in
+    // the deal); none here.
+    virtual std::int16_t SavedPlayState() const;
+    virtual void RestorePlayState(std::int16_t state);
+    // A deal the player has moved in is left before it was won or blocked: for a new deal, a
+    // restart or another game (LeaveDeal). Nothing here; it is where a lost deal is counted.
+    virtual void OnDealAbandoned();
 
     // The named start-up step: the game's card size and the pile gaps, its piles, a shuffled
     // deck and the deal. Runs once; a second call does nothing.
@@ -62,8 +72,51 @@ public:
     // The won-game announcement, then a new deal of the same game.
     void OnWon();
 
+    // ---- Undo, redo and restart ----
+    // The player starts something on the table (a press, a double click's second press): the
+    // change the last action made becomes a move that can be undone.
+    void BeginPlayerAction();
+    // Nothing may be taken back or dealt again while cards are carried or fly, or while the
+    // news that the game is won or blocked is on its way to the frame.
+    bool TableBusy() const;
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // The last move taken back, its cards flying back as they came, without a sound; the
+    // table, the score and the game's state exactly as before it.
+    void Undo();
+    // The move taken back last made again, its cards flying as they did.
+    void Redo();
+    // True once a player's action changed the table since the deal (or restart), undone or
+    // not.
+    bool PlayerHasMoved() const;
+    // The deal is about to be left for a new deal, a restart or another game: OnDealAbandoned
+    // when the player moved in it and it did not end.
+    void LeaveDeal();
+    // The next NewGame deals the cards of this deal again, in the same order, without the
+    // shuffle and its sound.
+    void DealSameCardsNext() { sameCardsNext = true; }
+    // Set when UpdateStatus posts the won or blocked message; the frame clears it as it
+    // handles that message.
+    bool EndNoticePending() const { return endNoticePending; }
+    void EndNoticeHandled() { endNoticePending = false; }
+    // What the undo and redo lists of this deal hold in memory.
+    std::size_t HistoryBytes() const { return history.BytesHeld(); }
+
+protected:
+    // The table as undo sees it now.
+    TableState CaptureTable() const;
+
 private:
+    // The score box from the piles, without the end-of-game checks.
+    void ShowScore();
+    void PassTo(const MoveHistory::Passage& passage);
+
     bool started = false;
+    MoveHistory history;
+    // The deck of the current deal as it was dealt, bottom first, for a restart.
+    std::vector<TCard> dealtOrder;
+    bool sameCardsNext = false;
+    bool endNoticePending = false;
 };
 
 // Constructs a game and runs its start-up step: a new game object is always dealt.

@@ -92,6 +92,10 @@ void SolPileBaseImpl::MoveAllCardsTo(SolPileBaseImpl& target) {
     target.Redraw();
 }
 
+std::int16_t SolPileBaseImpl::SavedPlayState() { return 0; }
+
+void SolPileBaseImpl::RestorePlayState(std::int16_t) {}
+
 void SolPileBaseImpl::Register() {
     TCollectionOfHotspots* hotspots = HotspotsOf(CurrentView());
     if (!hotspots) return;

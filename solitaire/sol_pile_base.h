@@ -44,6 +44,11 @@ public:
     // Passes every card over without animation, then repaints both piles.
     virtual void MoveAllCardsTo(SolPileBaseImpl& target);
 
+    // Behind the solitaire pile operations: what play changes in the pile kind beyond its
+    // cards, its run marks and its ring, kept by undo (a hand's redeals left); none here.
+    virtual std::int16_t SavedPlayState();
+    virtual void RestorePlayState(std::int16_t state);
+
     // Appends the pile to the current view's hotspots, enables it and lets it place itself on
     // the table's size, as after a resize.
     void Register();

@@ -1,4 +1,5 @@
-// The solitaire frame's table view; everything it does comes from the Pellix view.
+// The solitaire frame's table view: the Pellix view, which also tells the game when the
+// player starts something, so the last action becomes a move that can be undone.
 #pragma once
 
 #include "table/table_view.h"
@@ -6,4 +7,6 @@
 class TSolView : public TPellixView {
 public:
     using TPellixView::TPellixView;
+
+    LRESULT WndProc(UINT message, WPARAM first, LPARAM second) override;
 };

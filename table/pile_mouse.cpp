@@ -5,6 +5,7 @@
 #include "presentation/card_animation.h"
 #include "presentation/card_images.h"
 #include "table/card_drag.h"
+#include "table/card_flights.h"
 #include "table/gen_pile_of_cards.h"
 #include "table/table_colour.h"
 #include "table/table_view.h"
@@ -168,6 +169,7 @@ void GenPileOfCards::DropAt(std::int16_t x, std::int16_t y) {
 
 void GenPileOfCards::CompleteDrop(GenPileOfCards& target) {
     CardDrag& drag = CurrentDrag;
+    TellFlight(target);
     const std::uint16_t hole = target.FirstHole();
     AnimateMove(drag.DragOriginX, drag.DragOriginY, target.X + target.CardDX(hole),
                 target.Y + target.CardDY(hole), drag.DragImage, drag.DragBackground);

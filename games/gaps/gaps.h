@@ -57,6 +57,9 @@ public:
     // The Aces leave the table.
     void Deal() override;
     void CreatePiles() override;
+    // The redeal used or not, kept by undo.
+    std::int16_t SavedPlayState() const override { return RedealsLeft; }
+    void RestorePlayState(std::int16_t state) override { RedealsLeft = state; }
 
     // Cell 1..52.
     GapPile& Cell(std::int16_t cell) { return *Cells[std::size_t(cell - 1)]; }

@@ -211,8 +211,10 @@ protected:
 
 TEST_F(GolfOnlyTest, TheGameMenuListsGolfAloneAndTheDefaultFallsBackToIt) {
     StartProgram();
-    EXPECT_EQ(GameMenuTexts(), (std::vector<std::string>{"&New", "", "Golf", "", "Variations...",
-                                                         "", "Quit"}));
+    EXPECT_EQ(GameMenuTexts(),
+              (std::vector<std::string>{"&New", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y",
+                                        "&Restart\tCtrl+R", "", "Golf", "", "Variations...", "",
+                                        "Quit"}));
     ASSERT_NE(Game(), nullptr);
     EXPECT_EQ(Game()->GameId(), GID_GOLF);
     EXPECT_EQ(Title(), "Pellix Solitaire - Golf (Single Pack)");

@@ -124,7 +124,8 @@ std::string RandomPlayer::Step() {
         else if (roll < 80) event = Release();
         else if (roll < 85) event = LoseFocus();
         else if (roll < 89) event = RightClick();
-        else if (roll < 92) event = MenuCommand();
+        else if (roll < 91) event = MenuCommand();
+        else if (roll < 92) event = ShortcutWhileCarried();
         else if (roll < 94) event = MenuByKeyboard();
         else if (roll < 96) event = WindowChange();
         else if (roll < 98) event = StrayKey();
@@ -137,7 +138,8 @@ std::string RandomPlayer::Step() {
         else if (roll < 47) event = DoubleClickSomewhere();
         else if (roll < 51) event = RightClick();
         else if (roll < 70) event = DragSomewhere();
-        else if (roll < 86) event = PlayAMove();
+        else if (roll < 82) event = PlayAMove();
+        else if (roll < 86) event = UndoOrRedo();
         else if (roll < 88) event = LoseFocus();
         else if (roll < 90) event = MenuCommand();
         else if (roll < 91) event = MenuByKeyboard();
@@ -296,6 +298,8 @@ std::string RandomPlayer::DragSomewhere() {
         event += ", " + MenuCommand();
     } else if (trouble < 11) {
         event += ", " + WindowChange();
+    } else if (trouble < 14) {
+        event += ", " + ShortcutWhileCarried();
     }
     testing_::MouseUp();
     leftHeld = false;
@@ -360,6 +364,9 @@ std::string RandomPlayer::MenuCommand() {
     } else if (roll < 20) {
         command = CM_NEW;
         name = "New";
+    } else if (roll < 24) {
+        command = CM_RESTART;
+        name = "Restart";
     } else if (roll < 30) {
         const eGameId other = eGameId(Roll(GameCount));
         command = GameCommandOf(other);
@@ -380,6 +387,24 @@ std::string RandomPlayer::MenuCommand() {
     ChooseMenuCommand(Frame(), command);
     Run();
     return "menu " + name;
+}
+
+std::string RandomPlayer::UndoOrRedo() {
+    // Now and then a run of them, as a player who takes back several moves.
+    const int times = Chance(20) ? 1 + Roll(6) : 1;
+    const bool undo = Chance(65);
+    for (int t = 0; t < times; ++t) ChooseMenuCommand(Frame(), undo ? CM_UNDO : CM_REDO);
+    Run();
+    return std::string(undo ? "undo" : "redo") + " x" + std::to_string(times);
+}
+
+std::string RandomPlayer::ShortcutWhileCarried() {
+    // The frame hears the command while the mouse is still the table's, as from the keyboard.
+    static constexpr std::uint16_t commands[] = {CM_UNDO, CM_REDO, CM_RESTART};
+    const std::uint16_t command = commands[Roll(int(std::size(commands)))];
+    PostMessage(Frame(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    Run();
+    return "command " + std::to_string(command) + " while carried";
 }
 
 std::string RandomPlayer::MenuByKeyboard() {

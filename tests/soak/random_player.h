@@ -1,6 +1,7 @@
 // A player who does anything at all: presses, moves and releases anywhere on and off the
 // window, clicks, double clicks, right clicks, drags that end on a pile, on bare table or
-// outside, the focus lost mid-drag, menu commands, window size changes, and every dialog or
+// outside, the focus lost mid-drag, menu commands (Undo, Redo and Restart among them, and
+// commands heard while a card is carried), window size changes, and every dialog or
 // message box answered at random. Seeded, so a run can be played again event for event.
 #pragma once
 
@@ -59,6 +60,10 @@ private:
     std::string PlayAMove();
     std::string LoseFocus();
     std::string MenuCommand();
+    // Undo or Redo from the Game menu, once or several times running.
+    std::string UndoOrRedo();
+    // Undo, Redo or Restart heard while the button is down, the mouse still the table's.
+    std::string ShortcutWhileCarried();
     std::string MenuByKeyboard();
     std::string WindowChange();
     std::string StrayKey();

@@ -31,9 +31,10 @@ protected:
 
 TEST_F(SolAppTest, TheGameMenuListsTheRegisteredGamesInIdOrder) {
     StartProgram();
-    EXPECT_EQ(GameMenuTexts(), (std::vector<std::string>{"&New", Separator, "Solitaire", "Pyramid",
-                                                         Separator, "Variations...", Separator,
-                                                         "Quit"}));
+    EXPECT_EQ(GameMenuTexts(),
+              (std::vector<std::string>{"&New", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y",
+                                        "&Restart\tCtrl+R", Separator, "Solitaire", "Pyramid",
+                                        Separator, "Variations...", Separator, "Quit"}));
 }
 
 TEST_F(SolAppTest, FirstStartDealsTheDefaultGameAndNamesIt) {

@@ -1,0 +1,77 @@
+// The undo and redo lists of a deal. The history keeps the table as it was after the last
+// move it knows of (the baseline). Whenever the player starts something (a press on the
+// table) and before an undo or redo, it looks again: a table that differs from the baseline
+// is one more move, whatever made it (a drag, a click, the Aces that fly by themselves, the
+// redeal a blocked Gaps position brings), so no game needs code of its own for it.
+//
+// A move is kept as the piles it changed, before and after, packed into bytes, with the
+// flights its cards made, so that undo flies them back and redo flies them again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "solitaire/table_state.h"
+#include "table/card_flights.h"
+
+class MoveHistory : public FlightRecorder {
+public:
+    // One flight of cards from pile to pile, by the piles' places on the table.
+    struct Flight {
+        std::uint16_t from = 0;
+        std::uint16_t to = 0;
+        std::vector<TCard> cards;
+    };
+    // What undo or redo does: the flights to fly, in order, then the whole table to show.
+    struct Passage {
+        std::vector<Flight> flights;
+        TableState table;
+    };
+
+    // Nothing to undo or redo; the table as it is now is where undo stops.
+    void Reset(const TableState& now);
+    // The player starts something: a change since the last look is kept as a move.
+    void BeginGesture(const TableState& now);
+    // A change since the last look is kept as a move, once the player has started anything;
+    // before that it belongs to the deal.
+    void Settle(const TableState& now);
+    // The game ended: nothing more to undo or redo, though the player did move.
+    void EndOfGame(const TableState& now);
+
+    bool HasUndo() const { return !undoList.empty(); }
+    bool HasRedo() const { return !redoList.empty(); }
+    // Whether the table differs from the last look in a way Settle would keep as a move.
+    bool ChangedSinceLook(const TableState& now) const;
+    // Whether a move was kept since the last Reset (undone or not).
+    bool PlayerMoved() const { return moved; }
+    bool GameEnded() const { return ended; }
+
+    // The last move taken back: it goes to the redo list, and the table it gives becomes the
+    // baseline. None when there is nothing to undo.
+    std::optional<Passage> TakeUndo();
+    std::optional<Passage> TakeRedo();
+
+    void OnFlight(GenPileOfCards& from, GenPileOfCards& to, const std::vector<TCard>& cards) override;
+
+    // The bytes the lists and the baseline hold, allocations included as far as they are
+    // known: what a long deal costs.
+    std::size_t BytesHeld() const;
+
+private:
+    struct Move {
+        std::vector<std::uint8_t> bytes;
+    };
+
+    void KeepMove(const TableState& now);
+    std::optional<Passage> Take(std::vector<Move>& from, std::vector<Move>& to, bool backwards);
+
+    std::vector<Move> undoList;
+    std::vector<Move> redoList;
+    TableState baseline;
+    std::vector<Flight> flightsSinceLook;
+    bool gestured = false;
+    bool moved = false;
+    bool ended = false;
+};

@@ -1,0 +1,65 @@
+// Undo and redo across the Gaps redeal: the move that blocked the deal and the redeal it
+// brought are one move; taken back, the redeal is allowed again, and made again, the cards
+// lie exactly as the redeal left them.
+#include <gtest/gtest.h>
+
+#include "games/gaps/gaps.h"
+#include "gaps_deals.h"
+#include "presentation/card_images.h"
+#include "solitaire/sol_frm.h"
+#include "solitaire_test_support.h"
+#include "table_look.h"
+
+namespace {
+
+class GapsUndoTest : public SolitaireTest {
+protected:
+    void StartGaps(const GapsDeal& deal) {
+        StoreInteger("", GameIdSetting, GID_GAPS);
+        StackNextDeck(deal.Deck());
+        StartProgram();
+        gaps = dynamic_cast<GapsGame*>(Game());
+        ASSERT_NE(gaps, nullptr);
+    }
+    POINT Centre(int cell) {
+        const GapPile& pile = gaps->Cell(std::int16_t(cell));
+        return POINT{pile.X + CardWidth() / 2, pile.Y + CardHeight() / 2};
+    }
+    void Move(int from, int to) {
+        platform::testing::AdvanceClock(1000);
+        platform::testing::Drag(Table(), Centre(from), Centre(to));
+        Settle();
+    }
+    TableLook Look() { return LookAtTable(Table()); }
+
+    GapsGame* gaps = nullptr;
+};
+
+TEST_F(GapsUndoTest, UndoingAcrossTheRedealGivesItBack) {
+    StartGaps(OneMoveFromBlockedDeal());
+    const TableLook dealt = Look();
+    SeenModal redeal;
+    AnswerNextModal(redeal);
+    Move(21, 14);
+    ASSERT_TRUE(redeal.Shows("One redeal is permitted."));
+    ASSERT_EQ(gaps->RedealsLeft, 0);
+    const TableLook redealt = Look();
+
+    Command(CM_UNDO);
+    EXPECT_EQ(Look(), dealt) << Difference(dealt, Look());
+    EXPECT_EQ(gaps->RedealsLeft, 1);
+    EXPECT_EQ(Score(), "Score: 11/48");
+    // Made again without a word: the cards as that redeal dealt them.
+    Command(CM_REDO);
+    EXPECT_EQ(Look(), redealt) << Difference(redealt, Look());
+    EXPECT_EQ(gaps->RedealsLeft, 0);
+
+    Command(CM_UNDO);
+    SeenModal again;
+    AnswerNextModal(again);
+    Move(21, 14);
+    EXPECT_TRUE(again.Shows("One redeal is permitted."));
+    EXPECT_EQ(gaps->RedealsLeft, 0);
+}
+
+} // namespace
