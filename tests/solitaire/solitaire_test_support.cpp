@@ -63,6 +63,15 @@ void SolitaireTest::RestartProgram() {
     StartProgram();
 }
 
+void SolitaireTest::Settle() {
+    if (!app) {
+        platform::testing::RunUntilIdle();
+        return;
+    }
+    TSolApp* program = app.get();
+    platform::testing::RunUntilIdle([program](const MSG& m) { program->HandleMessage(m); });
+}
+
 void SolitaireTest::Command(std::uint16_t commandId) {
     SendMessage(Frame(), WM_COMMAND, MAKEWPARAM(commandId, 0), 0);
     Settle();

@@ -34,7 +34,9 @@ protected:
     void QuitProgram();
     // Quits and starts again on the same store.
     void RestartProgram();
-    void Settle() { platform::testing::RunUntilIdle(); }
+    // Runs the queue until idle, each message through the program's own loop step (its
+    // keyboard shortcuts included) once the program runs.
+    void Settle();
     void Command(std::uint16_t commandId);
 
     HWND Frame() const;
