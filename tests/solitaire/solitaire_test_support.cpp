@@ -99,6 +99,11 @@ UINT SolitaireTest::GameMenuState(std::uint16_t commandId) {
     return GetMenuState(menu, commandId, MF_BYCOMMAND);
 }
 
+void PrintTo(const GameRecord& record, std::ostream* out) {
+    *out << "{" << record.played << ", " << record.won << ", " << record.streak << ", "
+         << record.bestStreak << ", " << record.bestScore << "}";
+}
+
 bool SeenModal::Shows(const std::string& text) const {
     for (const std::string& t : texts) {
         if (t == text) return true;
