@@ -7,7 +7,9 @@
 #include <string>
 
 #include "framework/toolbars.h"
+#include "solitaire/deal_watch.h"
 #include "solitaire/game_catalogue.h"
+#include "solitaire/game_statistics.h"
 #include "table/pellix_app.h"
 
 class TSolApp;
@@ -15,6 +17,8 @@ class SolGame;
 
 inline constexpr std::uint16_t CM_VARIATIONS = 100;
 inline constexpr const char* VariationsItemText = "Variations...";
+inline constexpr std::uint16_t CM_STATISTICS = 140;
+inline constexpr const char* StatisticsItemText = "&Statistics...";
 inline constexpr std::size_t TitleMaxLength = 255;
 
 // "Pellix Solitaire - Golf (Single Pack)"; just the application title without a game.
@@ -22,10 +26,11 @@ std::string GameTitle(const std::string& appTitle, SolGame* game);
 
 class TSolFrm : public TPellixFrm {
 public:
-    // Builds the Game menu: New; the registered games in id order; Variations...; Quit.
+    // Builds the Game menu: New; the registered games in id order; Variations...;
+    // Statistics...; Quit.
     explicit TSolFrm(TSolApp* app);
 
-    // Variations, New (a new deal) and the game commands; the rest is inherited.
+    // Variations, Statistics, New (a new deal) and the game commands; the rest is inherited.
     LRESULT OnCommand(std::uint16_t commandId) override;
     // The Game menu's checks as it opens, and the won, blocked and start-up messages.
     LRESULT WndProc(UINT message, WPARAM first, LPARAM second) override;
@@ -37,6 +42,9 @@ public:
     CmdIdToGameIdMap CmdIdToGameId;
     // Made by the start-up message.
     std::unique_ptr<TBarTextBox> ScoreBox;
+    // The record of the deals played, and what tells whether the deal on the table counts.
+    GameStatistics Statistics;
+    DealWatch Watch;
 
 private:
     void BuildGameMenu();
@@ -44,6 +52,11 @@ private:
     void SelectGame(eGameId wanted);
     void NewDeal();
     void ChooseVariation();
+    void ShowStatistics();
+    // The deal on the table is complete: the record follows it from here.
+    void NoteDeal();
+    // The deal on the table ends without a win.
+    void AbandonDeal();
     void OnStartUp();
     void OnGameWon();
     void OnGameBlocked();

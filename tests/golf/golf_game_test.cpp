@@ -168,7 +168,7 @@ protected:
 TEST_F(GolfOnlyTest, TheGameMenuListsGolfAloneAndTheDefaultFallsBackToIt) {
     StartProgram();
     EXPECT_EQ(GameMenuTexts(), (std::vector<std::string>{"&New", "", "Golf", "", "Variations...",
-                                                         "", "Quit"}));
+                                                         "&Statistics...", "", "Quit"}));
     ASSERT_NE(Game(), nullptr);
     EXPECT_EQ(Game()->GameId(), GID_GOLF);
     EXPECT_EQ(Title(), "Pellix Solitaire - Golf (Single Pack)");

@@ -114,7 +114,7 @@ TEST_F(GolfShortcutsTest, AShortcutWhileACardIsCarriedIsIgnored) {
 }
 
 // A card's flight blocks the loop, so the key waits in the queue and the deal comes after the
-// card has landed.
+// card has landed: the move belongs to the deal it was made in, which counts as played.
 TEST_F(GolfShortcutsTest, AShortcutPressedAsACardFliesWaitsForItToLand) {
     StartGolf(WinnableDeal());
     NewDeals();
@@ -125,6 +125,7 @@ TEST_F(GolfShortcutsTest, AShortcutPressedAsACardFliesWaitsForItToLand) {
     Settle();
     EXPECT_EQ(NewDeals(), 1);
     EXPECT_EQ(Score(), "Score: 1/52");
+    EXPECT_EQ(StoredInteger("Statistics\\Game-3", "Played"), 1);
     ExpectTableWhole();
 }
 

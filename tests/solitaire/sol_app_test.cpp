@@ -32,8 +32,8 @@ protected:
 TEST_F(SolAppTest, TheGameMenuListsTheRegisteredGamesInIdOrder) {
     StartProgram();
     EXPECT_EQ(GameMenuTexts(), (std::vector<std::string>{"&New", Separator, "Solitaire", "Pyramid",
-                                                         Separator, "Variations...", Separator,
-                                                         "Quit"}));
+                                                         Separator, "Variations...",
+                                                         "&Statistics...", Separator, "Quit"}));
 }
 
 TEST_F(SolAppTest, FirstStartDealsTheDefaultGameAndNamesIt) {
