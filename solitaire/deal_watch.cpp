@@ -15,7 +15,9 @@ std::vector<std::vector<TCard>> TableCards() {
         auto* pile = dynamic_cast<GenPileOfCards*>(&h);
         if (!pile || !pile->Cards) return;
         std::vector<TCard>& cards = table.emplace_back();
-        for (std::uint16_t i = 1; i <= pile->Cards->Count(); ++i) cards.push_back(pile->Cards->CardAt(i));
+        for (std::uint16_t i = 1; i <= pile->Cards->Count(); ++i) {
+            cards.push_back(pile->Cards->CardAt(i));
+        }
     });
     return table;
 }

@@ -92,7 +92,9 @@ void GameStatistics::EndDeal(bool won, std::uint16_t score) {
 
 void GameStatistics::Reset() {
     // What reads as 0 already (missing, damaged or negative) is left as it is.
-    for (std::size_t row = 0; row < StatisticsRows.size(); ++row) Write(row, Read(row), GameRecord{});
+    for (std::size_t row = 0; row < StatisticsRows.size(); ++row) {
+        Write(row, Read(row), GameRecord{});
+    }
 }
 
 // Only what changed is written: each write replaces the settings file.

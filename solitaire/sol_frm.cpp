@@ -17,7 +17,9 @@ constexpr UINT RedealPosition = 1;
 constexpr std::uint16_t GameMenuIndex = 0;
 
 // The score box's count: the cards played off.
-std::uint16_t CardsPlayed(SolGame& game) { return std::uint16_t(game.CardCount() - game.CardsLeft()); }
+std::uint16_t CardsPlayed(SolGame& game) {
+    return std::uint16_t(game.CardCount() - game.CardsLeft());
+}
 
 } // namespace
 

@@ -31,7 +31,8 @@ LRESULT FrameProcedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
         if (g_greyOnOpening) EnableMenuItem(g_greyOnOpening, CmdNew, MF_BYCOMMAND | MF_GRAYED);
         return 0;
     case WM_COMMAND:
-        g_heard->push_back("command " + std::to_string(LOWORD(wp)) + "/" + std::to_string(HIWORD(wp)));
+        g_heard->push_back("command " + std::to_string(LOWORD(wp)) + "/" +
+                           std::to_string(HIWORD(wp)));
         return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:

@@ -188,7 +188,8 @@ TEST_F(MenuTest, AShortcutAfterATabIsDrawnAtTheRightOfTheDropDown) {
     ClickAt(BarItemCentre(0));
     RunUntilIdle();
     ASSERT_GE(leftInk, 0);
-    EXPECT_LE(leftInk - dropRect.left, platform::ui::kDropDownBorder + platform::ui::kCheckColumn + 2);
+    EXPECT_LE(leftInk - dropRect.left,
+              platform::ui::kDropDownBorder + platform::ui::kCheckColumn + 2);
     EXPECT_GE(rightInk, dropRect.right - 26) << "the shortcut ends at the right margin";
     EXPECT_GE(widestGap, 16) << "label and shortcut stand apart";
 }

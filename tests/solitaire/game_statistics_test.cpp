@@ -35,7 +35,8 @@ struct RulesCase {
     GameRecord expected;
 };
 
-class StatisticsRules : public GameStatisticsTest, public ::testing::WithParamInterface<RulesCase> {};
+class StatisticsRules : public GameStatisticsTest,
+                        public ::testing::WithParamInterface<RulesCase> {};
 
 TEST_P(StatisticsRules, CountEachDealOnceWhenItEnds) {
     StartProgram();
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         RulesCase{"ABlockedDealThenItsNewDeal", {{'D'}, {'M'}, {'A', 20}, {'M'}, {'A', 20}, {'D'}},
                   {1, 0, 0, 0, 20}},
         RulesCase{"AMoveOutsideADeal", {{'M'}, {'A', 3}}, {0, 0, 0, 0, 0}},
-        RulesCase{"ANewDealForgetsTheLastOnesMoves", {{'D'}, {'M'}, {'D'}, {'A', 0}}, {0, 0, 0, 0, 0}},
+        RulesCase{"ANewDealForgetsTheLastOnesMoves", {{'D'}, {'M'}, {'D'}, {'A', 0}},
+                  {0, 0, 0, 0, 0}},
         RulesCase{"TheBestScoreIsTheHighest",
                   {{'D'}, {'M'}, {'A', 30}, {'D'}, {'M'}, {'A', 12}},
                   {2, 0, 0, 0, 30}}),
@@ -88,7 +90,8 @@ TEST_F(GameStatisticsTest, EachRowHasASectionOfItsOwnInTheSettingsFile) {
     EXPECT_EQ(StoredInteger("Statistics\\Game-0", PlayedSetting), std::nullopt);
     EXPECT_EQ(StoredInteger("Statistics\\Game-3", WonSetting), 1);
     const std::string text = SettingsText();
-    EXPECT_NE(text.find("[HKEY_CURRENT_USER\\Software\\Quorvel\\Pellix Solitaire\\Statistics\\Game-3]\n"
+    EXPECT_NE(text.find("[HKEY_CURRENT_USER\\Software\\Quorvel\\Pellix Solitaire\\Statistics\\"
+                        "Game-3]\n"
                         "\"Played\"=dword:00000001\n"
                         "\"Won\"=dword:00000001\n"
                         "\"Streak\"=dword:00000001\n"

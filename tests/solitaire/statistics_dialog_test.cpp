@@ -17,7 +17,8 @@ protected:
         std::vector<std::string> cells;
         for (int column = NameColumn; column <= BestScoreColumn; ++column) {
             char text[64] = {};
-            GetDlgItemText(dialog, StatisticsCell(row, StatisticsColumn(column)), text, sizeof text);
+            GetDlgItemText(dialog, StatisticsCell(row, StatisticsColumn(column)), text,
+                           sizeof text);
             cells.push_back(text);
         }
         return cells;
@@ -54,7 +55,8 @@ TEST_F(StatisticsDialogTest, ShowsARowForEachGameAsTheRecordHoldsIt) {
     WithDialog([](HWND dialog) {
         using Cells = std::vector<std::string>;
         EXPECT_EQ(Row(dialog, 0), (Cells{"Solitaire", "0", "0", "0%", "0", "0", "0"}));
-        EXPECT_EQ(Row(dialog, 1), (Cells{"Solitaire/Deal Singles", "3", "2", "67%", "2", "2", "52"}));
+        EXPECT_EQ(Row(dialog, 1),
+                  (Cells{"Solitaire/Deal Singles", "3", "2", "67%", "2", "2", "52"}));
         EXPECT_EQ(Row(dialog, 2), (Cells{"Klondike", "0", "0", "0%", "0", "0", "0"}));
         EXPECT_EQ(Row(dialog, 3), (Cells{"Pyramid", "0", "0", "0%", "0", "0", "0"}));
         EXPECT_EQ(Row(dialog, 4), (Cells{"Golf", "8", "1", "13%", "0", "1", "52"}));
@@ -81,7 +83,8 @@ TEST_F(StatisticsDialogTest, ResetAsksFirstAndClearsOnlyOnYes) {
 
         AnswerNextModal(question, IDYES);
         platform::testing::PressButton(dialog, ResetStatisticsButton);
-        EXPECT_EQ(Row(dialog, 4), (std::vector<std::string>{"Golf", "0", "0", "0%", "0", "0", "0"}));
+        EXPECT_EQ(Row(dialog, 4),
+                  (std::vector<std::string>{"Golf", "0", "0", "0%", "0", "0", "0"}));
         EXPECT_EQ(StoredInteger("Statistics\\Game-3", PlayedSetting), 0);
         EXPECT_EQ(StoredInteger("Statistics\\Game-3", BestScoreSetting), 0);
     });
