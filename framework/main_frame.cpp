@@ -31,3 +31,14 @@ LRESULT OMainFrame::WndProc(UINT message, WPARAM first, LPARAM second) {
     }
     return TWindowEx::WndProc(message, first, second);
 }
+
+bool OMainFrame::TakesShortcuts() { return true; }
+
+bool OMainFrame::TranslateShortcut(const MSG& message) {
+    if (!Accelerators || !Handle) return false;
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN &&
+        message.message != WM_CHAR && message.message != WM_SYSCHAR) {
+        return false;
+    }
+    return TakesShortcuts() && TranslateAccelerator(Handle, Accelerators, &message) != 0;
+}

@@ -33,8 +33,14 @@ void OApplication::Run() {
     MSG message;
     // GetMessage answers 0 for the quit message (and -1 only for a bad argument, which would
     // otherwise spin here for ever).
-    while (GetMessage(&message, HWND(), 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessage(&message);
+    while (GetMessage(&message, HWND(), 0, 0) > 0) HandleMessage(message);
+}
+
+void OApplication::HandleMessage(const MSG& message) {
+    if (auto* frame = dynamic_cast<OMainFrame*>(MainWindow.get());
+        frame && frame->TranslateShortcut(message)) {
+        return;
     }
+    TranslateMessage(&message);
+    DispatchMessage(&message);
 }

@@ -40,6 +40,10 @@ class OApplication {
     void Launch();
     // The message loop; returns when the quit message arrives.
     void Run();
+    // One message of the loop: a shortcut of the main frame becomes the frame's command and
+    // goes no further; anything else is translated and dispatched. Modal loops (dialogs,
+    // message boxes, menus) have loops of their own and take no shortcuts.
+    void HandleMessage(const MSG& message);
     // Writes what the program keeps from one run to the next when it ends. The class that
     // keeps something calls it from its destructor; the main frame calls it when the session
     // ends under the program (WM_ENDSESSION), since no destructor runs then. Default: nothing.
@@ -94,6 +98,13 @@ class OMainFrame : public TWindowEx {
     // WM_ENDSESSION for a session that does end: the application saves what Quit saves.
     LRESULT WndProc(UINT message, WPARAM first, LPARAM second) override;
 
+    // Beyond the fixed operations: whether a shortcut may act now. Yes, unless a frame knows
+    // of something in progress that a command must not cut into.
+    virtual bool TakesShortcuts();
+    // The message loop's translation through Accelerators; true when the message became a
+    // command (or was a shortcut whose item is greyed) and must not be dispatched.
+    bool TranslateShortcut(const MSG& message);
+
     OApplication* App;
     // The outer rectangle to create the window with.
     std::int32_t X = UnsetPlacement;
@@ -101,4 +112,6 @@ class OMainFrame : public TWindowEx {
     std::int32_t Width = UnsetPlacement;
     std::int32_t Height = UnsetPlacement;
     std::unique_ptr<PopupWndPersistor> Placement;
+    // The keyboard shortcuts of the frame's commands; none until the frame loads its table.
+    HACCEL Accelerators;
 };

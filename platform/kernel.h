@@ -20,6 +20,7 @@ inline constexpr WORD RT_ICON = 3;
 inline constexpr WORD RT_MENU = 4;
 inline constexpr WORD RT_DIALOG = 5;
 inline constexpr WORD RT_STRING = 6;
+inline constexpr WORD RT_ACCELERATOR = 9;
 inline constexpr WORD RT_RCDATA = 10;
 inline constexpr WORD RT_GROUP_ICON = 14;
 // Wave sounds are resources of the named type "WAVE".

@@ -65,6 +65,9 @@ void RequestQuitAt(DWORD tick);
 // Dispatches everything queued (posted messages, input, paints) until the queue is empty or
 // WM_QUIT is seen. Answers false if WM_QUIT was seen (it is left for the caller's loop).
 bool RunUntilIdle();
+// The same, with each message handed to `handle` instead of TranslateMessage and
+// DispatchMessage: a test runs the program's own loop step this way, shortcuts included.
+bool RunUntilIdle(const std::function<void(const MSG&)>& handle);
 
 // ---- Windows ----
 HWND FindWindowByCaption(const std::string& caption);

@@ -54,6 +54,7 @@ using HKEY = Handle<struct KeyTag>;
 using HMONITOR = Handle<struct MonitorTag>;
 using HRSRC = Handle<struct ResourceTag>;
 using HGLOBAL = Handle<struct LoadedResourceTag>;
+using HACCEL = Handle<struct AcceleratorTag>;
 
 // GDI objects share one table. Each kind converts to the generic HGDIOBJ implicitly (as for
 // SelectObject and DeleteObject) and back only explicitly.

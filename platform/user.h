@@ -305,6 +305,38 @@ BOOL SetMenu(HWND window, HMENU menu);
 HMENU GetMenu(HWND window);
 BOOL DrawMenuBar(HWND window);
 
+// ---- Keyboard accelerators ----
+// A table maps keys to commands. An entry with FVIRTKEY names a virtual key and the Shift,
+// Ctrl and Alt states that must hold with it, exactly; one without names the character a
+// key makes (WM_CHAR, or WM_SYSCHAR with FALT).
+inline constexpr BYTE FVIRTKEY = 0x01;
+inline constexpr BYTE FNOINVERT = 0x02;
+inline constexpr BYTE FSHIFT = 0x04;
+inline constexpr BYTE FCONTROL = 0x08;
+inline constexpr BYTE FALT = 0x10;
+struct ACCEL {
+    BYTE fVirt = 0;
+    WORD key = 0;
+    WORD cmd = 0;
+};
+// The table resource of that name or number (RT_ACCELERATOR: 8-byte entries of flags, key,
+// command and padding, the last flagged 0x80). One resource always gives the same handle;
+// 0 when there is none or it is damaged.
+HACCEL LoadAccelerators(HINSTANCE instance, ResName tableName);
+// 0 for no entries.
+HACCEL CreateAcceleratorTable(const ACCEL* entries, int count);
+BOOL DestroyAcceleratorTable(HACCEL table);
+// With no buffer, answers the number of entries; otherwise copies at most `count` of them
+// and answers how many it copied.
+int CopyAcceleratorTable(HACCEL table, ACCEL* entries, int count);
+// A key message that matches an entry of the table, the first that does, is translated: the
+// window, when it is enabled, gets WM_INITMENU and WM_INITMENUPOPUP for the drop-down that
+// holds the command (unless the mouse is captured or the window minimised), as if the menu
+// opened, then WM_COMMAND with the command and notification 1, sent; a greyed item sends
+// nothing. Answers nonzero when the message was translated: the caller does not translate or
+// dispatch it. A disabled window translates nothing.
+int TranslateAccelerator(HWND window, HACCEL table, const MSG* message);
+
 // ---- Dialogs ----
 inline constexpr DWORD DS_ABSALIGN = 0x0001;
 inline constexpr DWORD DS_SETFONT = 0x0040;

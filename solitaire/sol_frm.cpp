@@ -6,6 +6,7 @@
 #include "solitaire/sol_app.h"
 #include "solitaire/sol_game.h"
 #include "solitaire/sol_pile_base.h"
+#include "solitaire/statistics_dialog.h"
 #include "solitaire/variation_dialog.h"
 
 namespace {
@@ -18,6 +19,11 @@ constexpr UINT UndoPosition = 1;
 constexpr std::uint16_t GameMenuIndex = 0;
 
 UINT EnabledIf(bool on) { return MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED); }
+
+// The score box's count: the cards played off.
+std::uint16_t CardsPlayed(SolGame& game) {
+    return std::uint16_t(game.CardCount() - game.CardsLeft());
+}
 
 } // namespace
 
@@ -35,7 +41,9 @@ std::string GameTitle(const std::string& appTitle, SolGame* game) {
     return title;
 }
 
-TSolFrm::TSolFrm(TSolApp* app) : TPellixFrm(app), SolApplication(app) { BuildGameMenu(); }
+TSolFrm::TSolFrm(TSolApp* app) : TPellixFrm(app), Statistics(*app), SolApplication(app) {
+    BuildGameMenu();
+}
 
 // Only the games this build registered get an item, so each game module adds its own.
 void TSolFrm::BuildGameMenu() {
@@ -48,6 +56,7 @@ void TSolFrm::BuildGameMenu() {
         CmdIdToGameId[GameCommandOf(game)] = game;
     }
     InsertMenu(GameMenu, CM_EXIT, MF_BYCOMMAND | MF_STRING, CM_VARIATIONS, VariationsItemText);
+    InsertMenu(GameMenu, CM_EXIT, MF_BYCOMMAND | MF_STRING, CM_STATISTICS, StatisticsItemText);
     InsertMenu(GameMenu, CM_EXIT, MF_BYCOMMAND | MF_SEPARATOR, 0, nullptr);
     DeleteMenu(GameMenu, RedealPosition, MF_BYPOSITION);
     InsertMenu(GameMenu, UndoPosition, MF_BYPOSITION | MF_STRING, CM_UNDO, UndoItemText);
@@ -58,6 +67,10 @@ void TSolFrm::BuildGameMenu() {
 LRESULT TSolFrm::OnCommand(std::uint16_t commandId) {
     if (commandId == CM_VARIATIONS) {
         ChooseVariation();
+        return 0;
+    }
+    if (commandId == CM_STATISTICS) {
+        ShowStatistics();
         return 0;
     }
     if (commandId == CM_NEW) {
@@ -114,32 +127,35 @@ LRESULT TSolFrm::OnMenuOpening(HMENU, std::uint16_t index, bool systemMenu) {
 
 void TSolFrm::SelectGame(eGameId wanted) {
     const eGameId id = PlayableGame(wanted);
-    if (SolGame* game = SolApplication->Game()) game->LeaveDeal();
+    AbandonDeal();
     SolApplication->CloseGame();
     const auto variation = std::uint16_t(
         SolApplication->ReadIntegerInRange(GameSection(id).c_str(), VariationSetting, 0, 0xFFFF, 0));
     SolApplication->InstallGame(CreateGame(id, variation));
+    NoteDeal();
     UpdateTitle();
 }
 
 void TSolFrm::NewDeal() {
     SolGame* game = SolApplication->Game();
     if (!game) return;
-    game->LeaveDeal();
+    AbandonDeal();
     WipeAllPiles();
     game->NewGame();
     game->Deal();
+    NoteDeal();
 }
 
 // As a new deal, with the cards of this one.
 void TSolFrm::RestartDeal() {
     SolGame* game = SolApplication->Game();
     if (!game || game->TableBusy()) return;
-    game->LeaveDeal();
+    AbandonDeal();
     WipeAllPiles();
     game->DealSameCardsNext();
     game->NewGame();
     game->Deal();
+    NoteDeal();
 }
 
 void TSolFrm::ChooseVariation() {
@@ -170,18 +186,45 @@ void TSolFrm::OnStartUp() {
 }
 
 void TSolFrm::OnGameWon() {
-    if (SolGame* game = SolApplication->Game()) {
-        game->EndNoticeHandled();
-        game->OnWon();
-    }
+    SolGame* game = SolApplication->Game();
+    if (!game) return;
+    game->EndNoticeHandled();
+    // Counted before the announcement, which the player may leave by quitting.
+    Statistics.NoteWin(CardsPlayed(*game));
+    game->OnWon();
 }
 
 void TSolFrm::OnGameBlocked() {
+    CountAbandonedDeal();
     if (SolGame* game = SolApplication->Game()) {
         game->EndNoticeHandled();
         game->OnBlocked();
     }
     SolApplication->GameOver = true;
+}
+
+void TSolFrm::ShowStatistics() {
+    StatisticsDialog dialog(Handle, Statistics);
+    dialog.Execute();
+}
+
+void TSolFrm::NoteDeal() {
+    SolGame* game = SolApplication->Game();
+    Statistics.NoteDeal(game ? StatisticsRowOf(game->GameId(), game->Variation()) : std::nullopt);
+}
+
+// A deal that ended already (won, blocked) counts nothing more: the new deal that follows
+// its announcement abandons nothing.
+void TSolFrm::AbandonDeal() {
+    CountAbandonedDeal();
+    if (SolGame* game = SolApplication->Game()) game->LeaveDeal();
+}
+
+void TSolFrm::CountAbandonedDeal() {
+    SolGame* game = SolApplication->Game();
+    if (!game) return;
+    if (game->PlayerHasMoved()) Statistics.NoteMove();
+    Statistics.NoteAbandoned(CardsPlayed(*game));
 }
 
 void TSolFrm::UpdateTitle() {

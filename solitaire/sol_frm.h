@@ -8,6 +8,7 @@
 
 #include "framework/toolbars.h"
 #include "solitaire/game_catalogue.h"
+#include "solitaire/game_statistics.h"
 #include "table/pellix_app.h"
 
 class TSolApp;
@@ -22,6 +23,8 @@ inline constexpr std::uint16_t CM_RESTART = 132;
 inline constexpr const char* UndoItemText = "&Undo\tCtrl+Z";
 inline constexpr const char* RedoItemText = "&Redo\tCtrl+Y";
 inline constexpr const char* RestartItemText = "&Restart\tCtrl+R";
+inline constexpr std::uint16_t CM_STATISTICS = 140;
+inline constexpr const char* StatisticsItemText = "&Statistics...";
 inline constexpr std::size_t TitleMaxLength = 255;
 
 // "Pellix Solitaire - Golf (Single Pack)"; just the application title without a game.
@@ -30,11 +33,11 @@ std::string GameTitle(const std::string& appTitle, SolGame* game);
 class TSolFrm : public TPellixFrm {
 public:
     // Builds the Game menu: New, Undo, Redo, Restart; the registered games in id order;
-    // Variations...; Quit.
+    // Variations...; Statistics...; Quit.
     explicit TSolFrm(TSolApp* app);
 
-    // Variations, New (a new deal), Undo, Redo, Restart and the game commands; the rest is
-    // inherited.
+    // Variations, Statistics, New (a new deal), Undo, Redo, Restart and the game commands;
+    // the rest is inherited.
     LRESULT OnCommand(std::uint16_t commandId) override;
     // The Game menu's checks as it opens, and the won, blocked and start-up messages.
     LRESULT WndProc(UINT message, WPARAM first, LPARAM second) override;
@@ -46,6 +49,8 @@ public:
     CmdIdToGameIdMap CmdIdToGameId;
     // Made by the start-up message.
     std::unique_ptr<TBarTextBox> ScoreBox;
+    // The record of the deals played.
+    GameStatistics Statistics;
 
 private:
     void BuildGameMenu();
@@ -54,6 +59,13 @@ private:
     void NewDeal();
     void RestartDeal();
     void ChooseVariation();
+    void ShowStatistics();
+    // The deal on the table is complete: the record follows it from here.
+    void NoteDeal();
+    // The deal on the table ends without a win: counted, and the game told it is left.
+    void AbandonDeal();
+    // Only the count: a deal that ends blocked, which the game itself closes.
+    void CountAbandonedDeal();
     void OnStartUp();
     void OnGameWon();
     void OnGameBlocked();

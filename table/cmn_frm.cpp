@@ -6,6 +6,7 @@
 #include "framework/utilities.h"
 #include "presentation/card_sounds.h"
 #include "table/about_dlg.h"
+#include "table/card_drag.h"
 #include "table/cmn_app.h"
 #include "table/current_view.h"
 #include "table/table_colour.h"
@@ -16,6 +17,7 @@ TCmnFrm::TCmnFrm(TCmnApp* app) : BaseFrame(app, app->Title()) {
     AddOptionsMenu();
     DefaultPlacement();
     StatusBar = std::make_unique<TToolBar>();
+    Accelerators = LoadAccelerators(ModuleInstance, ShortcutsTable);
 }
 
 TCmnFrm::~TCmnFrm() {
@@ -49,6 +51,8 @@ void TCmnFrm::DefaultPlacement() {
     FitPlacementOnScreen(X, Y, Width, Height, MinWidth(), MinHeight());
     if (ScreenProperties::Width() <= SmallScreenWidth) StartupShowState = SW_SHOWMAXIMIZED;
 }
+
+bool TCmnFrm::TakesShortcuts() { return !CurrentDrag.DragActive; }
 
 LRESULT TCmnFrm::OnCommand(std::uint16_t commandId) {
     switch (commandId) {

@@ -14,6 +14,8 @@ inline constexpr std::int16_t FrameMinHeight = 600;
 // On screens this wide or narrower the frame starts maximised.
 inline constexpr std::int16_t SmallScreenWidth = 800;
 inline constexpr int FrameIconId = 101;
+// The accelerator table of the frame's keyboard shortcuts, in the program's resources.
+inline constexpr const char* ShortcutsTable = "SHORTCUTS";
 
 class TCmnFrm : public BaseFrame {
 public:
@@ -28,6 +30,10 @@ public:
     // The view and the bar cover the whole client area.
     LRESULT OnEraseBackground(HDC dc) override;
     LRESULT OnSize(WPARAM sizeType, std::int16_t width, std::int16_t height) override;
+    // Not while cards follow the pointer: a command then would deal or quit under the carried
+    // cards. The shortcut is ignored; a card's flight blocks the loop, so a key pressed during
+    // one waits until it has landed.
+    bool TakesShortcuts() override;
 
     // The common frame operations, behind the card-game frame's.
     virtual bool SpareQuery();

@@ -43,6 +43,13 @@ DWORD Now() { return Headless().Tick(); }
 void AdvanceClock(DWORD milliseconds) { Headless().Advance(milliseconds); }
 
 bool RunUntilIdle() {
+    return RunUntilIdle([](const MSG& msg) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    });
+}
+
+bool RunUntilIdle(const std::function<void(const MSG&)>& handle) {
     Headless();
     // A bound on the work, so a program that keeps posting to itself cannot hang a test.
     constexpr long kLimit = 5'000'000;
@@ -53,8 +60,7 @@ bool RunUntilIdle() {
             PostQuitMessage(static_cast<int>(msg.wParam));
             return false;
         }
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
+        handle(msg);
     }
     std::fputs("pellix testing: RunUntilIdle stopped after too many messages\n", stderr);
     return true;

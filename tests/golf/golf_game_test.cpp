@@ -2,54 +2,10 @@
 // cards moved by injected mouse input on the table window.
 #include <gtest/gtest.h>
 
-#include "games/golf/golf.h"
-#include "golf_decks.h"
+#include "golf_fixture.h"
 #include "presentation/card_images.h"
-#include "solitaire_test_support.h"
 
 namespace {
-
-class GolfTest : public SolitaireTest {
-protected:
-    // Starts the program with Golf stored and the given deal rigged.
-    void StartGolf(const GolfDeal& deal) {
-        StoreInteger("", GameIdSetting, GID_GOLF);
-        StackNextDeck(deal.Deck());
-        StartProgram();
-        golf = dynamic_cast<GolfGame*>(Game());
-        ASSERT_NE(golf, nullptr);
-    }
-
-    GolfTabPile& Column(int number) { return *golf->Tableau[number - 1]; }
-    GolfHandPile& Hand() { return *golf->Hand; }
-    GolfWastePile& Waste() { return *golf->Waste; }
-
-    // Drags the column's top card onto the waste's top card; apart in time from the last
-    // press, so a press at the same place is never a double click.
-    void DragToWaste(GolfTabPile& column) {
-        platform::testing::AdvanceClock(1000);
-        platform::testing::Drag(Table(), CardCentre(column, column.Count()),
-                                CardCentre(Waste(), Waste().Count()));
-        Settle();
-    }
-    void DragTo(GenPileOfCards& from, GenPileOfCards& to) {
-        platform::testing::AdvanceClock(1000);
-        platform::testing::Drag(Table(), CardCentre(from, from.Count()),
-                                CardCentre(to, std::uint16_t(to.Count() ? to.Count() : 1)));
-        Settle();
-    }
-    void ClickOn(GenPileOfCards& pile, std::uint16_t i, platform::testing::Button button =
-                                                          platform::testing::Button::Left) {
-        const POINT p = CardCentre(pile, i);
-        // Apart in time, so two clicks never make a double click.
-        platform::testing::AdvanceClock(1000);
-        platform::testing::Click(Table(), p.x, p.y, button);
-        Settle();
-    }
-    void ClickHand() { ClickOn(Hand(), Hand().Count()); }
-
-    GolfGame* golf = nullptr;
-};
 
 TEST_F(GolfTest, TheDealLaysOutSevenColumnsOfFiveTheWasteAndTheHand) {
     const GolfDeal deal = WinnableDeal();
@@ -212,9 +168,9 @@ protected:
 TEST_F(GolfOnlyTest, TheGameMenuListsGolfAloneAndTheDefaultFallsBackToIt) {
     StartProgram();
     EXPECT_EQ(GameMenuTexts(),
-              (std::vector<std::string>{"&New", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y",
-                                        "&Restart\tCtrl+R", "", "Golf", "", "Variations...", "",
-                                        "Quit"}));
+              (std::vector<std::string>{"&New", "&Undo	Ctrl+Z", "&Redo	Ctrl+Y",
+                                        "&Restart	Ctrl+R", "", "Golf", "", "Variations...",
+                                        "&Statistics...", "", "Quit"}));
     ASSERT_NE(Game(), nullptr);
     EXPECT_EQ(Game()->GameId(), GID_GOLF);
     EXPECT_EQ(Title(), "Pellix Solitaire - Golf (Single Pack)");

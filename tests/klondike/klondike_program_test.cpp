@@ -65,6 +65,25 @@ TEST_F(KlondikeProgramTest, PickingDealSinglesStoresItRedealsAndNamesItInTheTitl
     EXPECT_EQ(Title(), "Pellix Solitaire - Solitaire (Single Pack)");
 }
 
+// The deal left for another variation is a loss of the variation it was dealt in; Deal
+// Singles keeps its own row.
+TEST_F(KlondikeProgramTest, ChangingTheVariationAfterAMoveIsALossOfTheVariationLeft) {
+    StartProgram();
+    ClickPile(Hand());
+    platform::testing::OnNextModal([](HWND dialog) {
+        platform::testing::PressButton(dialog, DealSinglesButton);
+        platform::testing::PressButton(dialog, IDOK);
+    });
+    Command(CM_VARIATIONS);
+    GameStatistics statistics(*app);
+    EXPECT_EQ(statistics.Read(*StatisticsRowOf(GID_STANDARD, 0)), (GameRecord{1, 0, 0, 0, 0}));
+    EXPECT_EQ(statistics.Read(*StatisticsRowOf(GID_STANDARD, 1)), GameRecord{});
+    ClickPile(Hand());
+    Command(CM_NEW);
+    EXPECT_EQ(StoredInteger("Statistics\\Game-0\\Variation-1", PlayedSetting), 1);
+    EXPECT_EQ(StoredInteger("Statistics\\Game-0", PlayedSetting), 1);
+}
+
 TEST_F(KlondikeProgramTest, CancellingTheVariationsDialogChangesNothing) {
     StartProgram();
     ClickPile(Hand());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -156,6 +157,41 @@ TEST_F(MenuTest, OpeningTheFirstDropDownSendsInitMenuPopupAndItsChangesShow) {
     EXPECT_EQ(log.opened[0].systemMenu, 0);
     EXPECT_TRUE(checkedShown);
     EXPECT_TRUE(log.commands.empty());
+}
+
+// A tab splits an item's text: the label at the left, the shortcut after it at the right edge.
+TEST_F(MenuTest, AShortcutAfterATabIsDrawnAtTheRightOfTheDropDown) {
+    InsertMenu(game, 1, MF_BYPOSITION | MF_STRING, 248, "&Undo\tCtrl+Z");
+    int leftInk = -1, rightInk = -1, widestGap = 0;
+    RECT dropRect{};
+    log.idleSteps.push_back([&](HWND dropDown) {
+        GetWindowRect(dropDown, &dropRect);
+        RECT frameRect{};
+        GetWindowRect(frame, &frameRect);
+        const POINT item = DropItemCentre(dropDown, game, 1);
+        int lastInk = -1;
+        for (int x = dropRect.left; x < dropRect.right; ++x) {
+            bool ink = false;
+            for (int y = item.y - 4; y <= item.y + 4; ++y) {
+                const COLORREF shown = WindowPixel(frame, x - frameRect.left, y - frameRect.top);
+                if (shown != GetSysColor(COLOR_MENU)) ink = true;
+            }
+            // The raised border is not text.
+            if (!ink || x < dropRect.left + 4 || x >= dropRect.right - 4) continue;
+            if (leftInk < 0) leftInk = x;
+            if (lastInk >= 0) widestGap = std::max(widestGap, x - lastInk);
+            lastInk = rightInk = x;
+        }
+        PressKey(VK_ESCAPE);
+        PressKey(VK_ESCAPE);
+    });
+    ClickAt(BarItemCentre(0));
+    RunUntilIdle();
+    ASSERT_GE(leftInk, 0);
+    EXPECT_LE(leftInk - dropRect.left,
+              platform::ui::kDropDownBorder + platform::ui::kCheckColumn + 2);
+    EXPECT_GE(rightInk, dropRect.right - 26) << "the shortcut ends at the right margin";
+    EXPECT_GE(widestGap, 16) << "label and shortcut stand apart";
 }
 
 TEST_F(MenuTest, AGreyedItemIgnoresClicksAndAnEnabledOneIsChosen) {

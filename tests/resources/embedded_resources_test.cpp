@@ -2,6 +2,7 @@
 // the back pattern, the icon and the card sounds; the string table.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -115,6 +116,22 @@ TEST_F(EmbeddedResources, StringTableHoldsTheGameNamesAndMenuTexts) {
                   int(std::strlen(c.text)));
         EXPECT_STREQ(buffer, c.text);
     }
+}
+
+TEST_F(EmbeddedResources, ShortcutTableGivesEachCommandItsKeys) {
+    const HACCEL table = LoadAccelerators(HMODULE(), "SHORTCUTS");
+    ASSERT_TRUE(table);
+    std::vector<ACCEL> entries(std::size_t(CopyAcceleratorTable(table, nullptr, 0)));
+    CopyAcceleratorTable(table, entries.data(), int(entries.size()));
+    std::vector<std::array<int, 3>> got;
+    for (const ACCEL& e : entries) got.push_back({e.fVirt, e.key, e.cmd});
+    EXPECT_EQ(got, (std::vector<std::array<int, 3>>{{FVIRTKEY, VK_F2, 247},
+                                                   {FVIRTKEY | FCONTROL, 'N', 247},
+                                                   {FVIRTKEY | FCONTROL, 'Q', 246},
+                                                   {FVIRTKEY, VK_F1, 909},
+                                                   {FVIRTKEY | FCONTROL, 'Z', 130},
+                                                   {FVIRTKEY | FCONTROL, 'Y', 131},
+                                                   {FVIRTKEY | FCONTROL, 'R', 132}}));
 }
 
 } // namespace

@@ -90,6 +90,36 @@ TEST(EmbeddedTemplates, Variations) {
     });
 }
 
+// The statistics: a header, a row of cells for each of the six lines of the record (the name
+// left, the numbers right), Reset and OK; in the Variations dialog's font.
+TEST(EmbeddedTemplates, Statistics) {
+    DialogTemplate d = Load("Statistics");
+    EXPECT_EQ(d.caption, "Statistics");
+    EXPECT_EQ(d.fontPoints, 8);
+    EXPECT_EQ(d.fontFace, "Arial");
+    EXPECT_EQ(d.style & 0x80C80080u, 0x80C80080u) << "pop-up, caption, system menu, modal frame";
+    auto find = [&](int id) -> const platform::ui::ControlTemplate* {
+        for (const auto& c : d.controls) {
+            if (c.id == id) return &c;
+        }
+        return nullptr;
+    };
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            const auto* cell = find(400 + 10 * row + column);
+            ASSERT_NE(cell, nullptr) << row << "," << column;
+            EXPECT_EQ(cell->kind, column == 0 ? ControlKind::LeftText : ControlKind::RightText);
+            EXPECT_LE(cell->x + cell->width, d.width) << row << "," << column;
+        }
+    }
+    ASSERT_NE(find(301), nullptr);
+    EXPECT_EQ(find(301)->kind, ControlKind::PushButton);
+    EXPECT_EQ(find(301)->text, "&Reset");
+    ASSERT_NE(find(1), nullptr);
+    EXPECT_EQ(find(1)->kind, ControlKind::DefPushButton);
+    EXPECT_EQ(find(1)->text, "OK");
+}
+
 TEST(EmbeddedTemplates, PileHelp) {
     DialogTemplate d = Load("Pile_Help");
     EXPECT_EQ((std::array{d.x, d.y, d.width, d.height}), (std::array{40, 29, 120, 101}));

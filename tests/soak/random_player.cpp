@@ -70,8 +70,17 @@ std::vector<std::string> RandomPlayer::TakeModalFaults() {
     return faults;
 }
 
+// Through the program's own loop step, so its keyboard shortcuts act as they do for a player.
 void RandomPlayer::Run() {
-    if (!testing_::RunUntilIdle()) running = false;
+    const bool idle = testing_::RunUntilIdle([](const MSG& message) {
+        if (Application) {
+            Application->HandleMessage(message);
+        } else {
+            TranslateMessage(&message);
+            DispatchMessage(&message);
+        }
+    });
+    if (!idle) running = false;
 }
 
 POINT RandomPlayer::TableToScreen(POINT p) const {
@@ -447,12 +456,15 @@ std::string RandomPlayer::WindowChange() {
 }
 
 std::string RandomPlayer::StrayKey() {
-    static constexpr UINT keys[] = {VK_RETURN, VK_ESCAPE, VK_SPACE, VK_TAB,
-                                    VK_LEFT,   VK_DOWN,   VK_F1,    'N'};
+    // F1, F2 and Ctrl+N are shortcuts (About, New), pressed with a card held too; Ctrl+Q, which
+    // quits, is never pressed.
+    static constexpr UINT keys[] = {VK_RETURN, VK_ESCAPE, VK_SPACE, VK_TAB, VK_LEFT,
+                                    VK_DOWN,   VK_F1,     VK_F2,    'N'};
     const UINT key = keys[Roll(int(std::size(keys)))];
-    testing_::PressKey(key);
+    const bool control = key == 'N' && Chance(50);
+    testing_::PressKey(key, false, false, control);
     Run();
-    return "key " + std::to_string(key);
+    return std::string("key ") + (control ? "Ctrl+" : "") + std::to_string(key);
 }
 
 std::string RandomPlayer::LetTimePass() {

@@ -32,9 +32,10 @@ protected:
 TEST_F(SolAppTest, TheGameMenuListsTheRegisteredGamesInIdOrder) {
     StartProgram();
     EXPECT_EQ(GameMenuTexts(),
-              (std::vector<std::string>{"&New", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y",
-                                        "&Restart\tCtrl+R", Separator, "Solitaire", "Pyramid",
-                                        Separator, "Variations...", Separator, "Quit"}));
+              (std::vector<std::string>{"&New", "&Undo	Ctrl+Z", "&Redo	Ctrl+Y",
+                                        "&Restart	Ctrl+R", Separator, "Solitaire", "Pyramid",
+                                        Separator, "Variations...", "&Statistics...", Separator,
+                                        "Quit"}));
 }
 
 TEST_F(SolAppTest, FirstStartDealsTheDefaultGameAndNamesIt) {

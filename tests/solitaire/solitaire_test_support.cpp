@@ -63,6 +63,15 @@ void SolitaireTest::RestartProgram() {
     StartProgram();
 }
 
+void SolitaireTest::Settle() {
+    if (!app) {
+        platform::testing::RunUntilIdle();
+        return;
+    }
+    TSolApp* program = app.get();
+    platform::testing::RunUntilIdle([program](const MSG& m) { program->HandleMessage(m); });
+}
+
 void SolitaireTest::Command(std::uint16_t commandId) {
     SendMessage(Frame(), WM_COMMAND, MAKEWPARAM(commandId, 0), 0);
     Settle();
@@ -88,6 +97,11 @@ UINT SolitaireTest::GameMenuState(std::uint16_t commandId) {
     const HMENU menu = app->SolFrame()->GameMenu;
     SendMessage(Frame(), WM_INITMENUPOPUP, HandleToWParam(menu), MAKELPARAM(0, 0));
     return GetMenuState(menu, commandId, MF_BYCOMMAND);
+}
+
+void PrintTo(const GameRecord& record, std::ostream* out) {
+    *out << "{" << record.played << ", " << record.won << ", " << record.streak << ", "
+         << record.bestStreak << ", " << record.bestScore << "}";
 }
 
 bool SeenModal::Shows(const std::string& text) const {

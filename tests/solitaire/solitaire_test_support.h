@@ -13,6 +13,7 @@
 
 #include "platform/testing.h"
 #include "solitaire/bscom.h"
+#include "solitaire/game_statistics.h"
 #include "solitaire/solgmcmn.h"
 #include "solitaire/solgmlib.h"
 #include "tests/support/test_folders.h"
@@ -34,7 +35,9 @@ protected:
     void QuitProgram();
     // Quits and starts again on the same store.
     void RestartProgram();
-    void Settle() { platform::testing::RunUntilIdle(); }
+    // Runs the queue until idle, each message through the program's own loop step (its
+    // keyboard shortcuts included) once the program runs.
+    void Settle();
     void Command(std::uint16_t commandId);
 
     HWND Frame() const;
@@ -61,6 +64,9 @@ struct SeenModal {
 };
 // Answers the next modal window with the button of that id after noting what it showed.
 void AnswerNextModal(SeenModal& seen, int buttonId = IDOK);
+
+// A record as a failing test shows it: {played, won, streak, best streak, best score}.
+void PrintTo(const GameRecord& record, std::ostream* out);
 
 // Shorthands for test cards.
 constexpr TCard Up(TPip pip, TSuit suit) { return TCard(MakeCard(pip, suit) | FACE_UP_BIT); }

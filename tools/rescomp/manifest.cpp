@@ -1,5 +1,7 @@
 #include "tools/rescomp/manifest.h"
 
+#include "tools/rescomp/accelerators.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -60,7 +62,8 @@ std::optional<std::uint16_t> Number(const std::string& text) {
 
 void SetType(ResourceItem& item, const std::string& word) {
     static const std::map<std::string, std::uint16_t> kNumbered = {
-        {"BITMAP", 2}, {"ICON", 3}, {"DIALOG", 5}, {"STRING", 6}, {"RCDATA", 10}};
+        {"BITMAP", 2}, {"ICON", 3}, {"DIALOG", 5}, {"STRING", 6}, {"ACCELERATOR", 9},
+        {"RCDATA", 10}};
     auto it = kNumbered.find(word);
     if (it != kNumbered.end()) {
         item.type = it->second;
@@ -218,6 +221,11 @@ ManifestResult ReadManifest(const std::string& path,
                 result.items.push_back(Dialog(at(words[1])));
             } else if (kind == "strings" && words.size() == 2) {
                 AddStrings(result.items, at(words[1]));
+            } else if (kind == "accelerators" && words.size() == 2) {
+                AcceleratorResult table = CompileAccelerators(ReadFile(at(words[1])),
+                                                              at(words[1]).string());
+                if (!table.error.empty()) throw Failure{table.error};
+                result.items.push_back(std::move(table.item));
             } else {
                 throw Failure{where + ": unknown statement"};
             }

@@ -5,8 +5,11 @@
 //                                   for the decimal number that becomes the resource's id
 //   dialog  PATH                    a dialog template, named by its own `dialog "NAME"` line
 //   strings PATH                    a string table: lines of `ID "TEXT"`
+//   accelerators PATH               a table of keyboard shortcuts, named by its own
+//                                   `accelerators "NAME"` line (see accelerators.h)
 //
-// TYPE is BITMAP, ICON, DIALOG, STRING, RCDATA or any other word as a named type (WAVE).
+// TYPE is BITMAP, ICON, DIALOG, STRING, ACCELERATOR, RCDATA or any other word as a named type
+// (WAVE).
 // Relative paths start at the manifest's folder. ${NAME} is replaced by a value given on the
 // command line; a statement using a name that was not given is skipped, which is how the
 // build leaves out generated art whose generator is not there.
