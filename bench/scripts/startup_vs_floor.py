@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Pellix's start against the floor it stands on: a bare SDL2 window (bench/startup_floor,
+800x600, filled once, opened with the desktop driver's hints) and pellix run alternately
+under one private Xvfb, each run a fresh process with fresh settings (its own empty HOME and
+XDG_CONFIG_HOME). Measured: from the process start to the first frame of the main window
+(a pixel column through the window no longer black, as startup_time.py reads it) and to the
+window being mapped, and the resident size 3 s after the first frame; then pellix's resident
+memory while playing each game (memory_per_game.py's player, PELLIX_SEED fixed).
+
+Pellix runs twice a round: once as on a later start, with the cache folder (XDG_CACHE_HOME)
+kept from the runs before, and once as on the very first start, with an empty one.
+
+Targets: the first frame at most 5 ms after the floor's (medians of the same run); at most
+0.12 of the 295 ms a desktop's own card game took the same way on this kind of machine,
+i.e. 35 ms (that program is not installed or run here, so the figure is the one measured
+before); at most 13 MB resident while playing each game.
+
+Usage: bench/scripts/startup_vs_floor.py [--build build] [--rounds 9] [--display N]
+                                         [--moves 60] [--no-play]"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import figures  # noqa: E402
+import memory_per_game  # noqa: E402
+from x11_client import Display  # noqa: E402
+from xvfb_display import Xvfb  # noqa: E402
+
+MARGIN_MS = 5.0
+REFERENCE_MS = 295.0
+REFERENCE_RATIO = 0.12
+MEMORY_TARGET_MB = 13.0
+SETTLE_S = 3.0
+SEED = "23"
+
+
+def resident_kb(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def fresh_environment(display, folder, cache):
+    env = figures.desktop_environment(display, os.path.join(folder, "config"))
+    env["HOME"] = os.path.join(folder, "home")
+    env["XDG_CACHE_HOME"] = cache or os.path.join(folder, "cache")
+    env["PELLIX_SEED"] = SEED
+    for name in ("config", "home", "cache"):
+        os.makedirs(os.path.join(folder, name), exist_ok=True)
+    return env
+
+
+def first_frame_drawn(display, window, width, height):
+    column = display.pixels(window, width // 2, 0, 1, height)
+    return column is not None and any(p & 0xFFFFFF for p in column)
+
+
+def one_run(program, xvfb, cache=None):
+    """(ms to mapped, ms to first frame, kB resident 3 s after the first frame)."""
+    display = Display(xvfb.display)
+    display.listen_for_new_windows()
+    folder = tempfile.mkdtemp(prefix="pellix-floor-")
+    try:
+        env = fresh_environment(xvfb.display, folder, cache)
+        started = time.monotonic()
+        process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        try:
+            window = display.wait_for_map(started + 10)
+            if window is None:
+                raise RuntimeError(f"{program}: no window was mapped within 10 s")
+            mapped = time.monotonic()
+            size = display.geometry(window)
+            if size is None:
+                raise RuntimeError(f"{program}: the mapped window went away")
+            while not first_frame_drawn(display, window, *size):
+                if time.monotonic() > mapped + 10:
+                    raise RuntimeError(f"{program}: the window stayed black for 10 s")
+            drawn = time.monotonic()
+            time.sleep(max(0.0, drawn + SETTLE_S - time.monotonic()))
+            if process.poll() is not None:
+                raise RuntimeError(f"{program}: ended by itself")
+            resident = resident_kb(process.pid)
+        finally:
+            process.terminate()
+            process.wait(timeout=10)
+            display.close()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    return (mapped - started) * 1000, (drawn - started) * 1000, resident
+
+
+def line(name, runs):
+    mapped = statistics.median(r[0] for r in runs)
+    drawn = statistics.median(r[1] for r in runs)
+    resident = statistics.median(r[2] for r in runs) / 1024
+    spread = f"{min(r[1] for r in runs):5.1f} to {max(r[1] for r in runs):5.1f}"
+    print(f"  {name:28s} mapped {mapped:6.1f}  first frame {drawn:6.1f} ({spread})  "
+          f"resident {resident:5.1f} MB")
+    return drawn, resident
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--build", default=os.path.join(figures.REPO, "build"))
+    parser.add_argument("--rounds", type=int, default=9)
+    parser.add_argument("--display", help="Xvfb display number (default: the first free one)")
+    parser.add_argument("--moves", type=int, default=60)
+    parser.add_argument("--no-play", action="store_true", help="leave out the games' memory")
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+    pellix = os.path.join(build, "pellix")
+    floor = os.path.join(build, "bench", "startup_floor", "bare_sdl_window")
+
+    runs = {"floor": [], "later": [], "first": []}
+    kept_cache = tempfile.mkdtemp(prefix="pellix-cache-")
+    played = []
+    try:
+        with Xvfb(number=args.display) as xvfb:
+            # Warms the file cache, and leaves in the kept cache what a first start leaves.
+            one_run(floor, xvfb)
+            one_run(pellix, xvfb, kept_cache)
+            for round_number in range(args.rounds):
+                order = [("floor", floor, None), ("later", pellix, kept_cache),
+                         ("first", pellix, None)]
+                if round_number % 2:
+                    order.reverse()
+                for name, program, cache in order:
+                    runs[name].append(one_run(program, xvfb, cache))
+            if not args.no_play:
+                for game, name in memory_per_game.GAMES:
+                    extra = {"PELLIX_SEED": SEED, "XDG_CACHE_HOME": kept_cache}
+                    with tempfile.TemporaryDirectory(prefix="pellix-home-") as home:
+                        extra["HOME"] = home
+                        _, hwm, rss, _ = memory_per_game.measure_game(
+                            pellix, xvfb, game, name, args.moves, 15, None, extra)
+                    played.append((name, hwm, rss))
+    finally:
+        shutil.rmtree(kept_cache, ignore_errors=True)
+
+    print(f"start to the main window's first frame, {args.rounds} alternating rounds under "
+          f"one Xvfb, fresh settings each (medians, ms; resident size {SETTLE_S:.0f} s after "
+          f"the first frame)")
+    floor_ms, floor_mb = line("bare SDL2 window (floor)", runs["floor"])
+    later_ms, later_mb = line("pellix, later start", runs["later"])
+    first_ms, first_mb = line("pellix, first start", runs["first"])
+    target_ms = REFERENCE_MS * REFERENCE_RATIO
+    for name, ms, mb in (("later start", later_ms, later_mb), ("first start", first_ms, first_mb)):
+        print(f"  pellix {name}: {ms - floor_ms:+5.1f} ms and {mb - floor_mb:+4.1f} MB over "
+              f"the floor, {ms / floor_ms:4.2f} times its time; within {MARGIN_MS:.0f} ms of "
+              f"it: {'yes' if ms - floor_ms <= MARGIN_MS else 'NO'}")
+    print(f"  against the {REFERENCE_MS:.0f} ms measured before for a desktop's own card game "
+          f"(not run here): {later_ms / REFERENCE_MS:.3f} times, target {REFERENCE_RATIO} "
+          f"({target_ms:.0f} ms): {figures.verdict(later_ms, target_ms)}")
+    if played:
+        print()
+        print(f"resident memory while playing, {args.moves} random clicks and drags a game "
+              f"(MB; the floor holds {floor_mb:.1f})")
+        worst = 0.0
+        for name, hwm, rss in played:
+            worst = max(worst, hwm / 1024)
+            print(f"  {name:10s} peak (VmHWM) {hwm / 1024:5.1f}  at the end (VmRSS) "
+                  f"{rss / 1024:5.1f}")
+        print(f"  target {MEMORY_TARGET_MB:.0f} MB: "
+              f"{figures.verdict(worst, MEMORY_TARGET_MB)} (largest peak {worst:.1f} MB)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
