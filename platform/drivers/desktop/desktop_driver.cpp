@@ -8,6 +8,7 @@
 #include "platform/drivers/desktop/display_scale.h"
 #include "platform/drivers/desktop/x11_errors.h"
 #include "platform/drivers/desktop/x11_lost_display.h"
+#include "platform/text/face_choice_store.h"
 #include "platform/user.h"
 
 namespace platform {
@@ -47,6 +48,9 @@ bool DesktopDriver::Start() {
     // it costs more start-up time than everything else SDL does to open the display. A
     // user's own setting is kept.
     setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // The faces the first text needs are found while SDL opens the display: from what an
+    // earlier run kept, or else by fontconfig starting meanwhile on a thread of its own.
+    text::UseKeptFaceChoices(text::FaceChoicesFilePath());
     // Installed before SDL opens the display, so that SDL keeps it as the handler it falls
     // back on and puts back when it closes the display on the way out.
     if (x11) IgnoreStrayX11Errors();
