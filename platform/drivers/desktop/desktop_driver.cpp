@@ -265,25 +265,28 @@ FrameExtents DesktopDriver::GetFrameExtents(NativeWindowId id) {
 void DesktopDriver::Present(NativeWindowId id, const Surface& surface, const IntRect& dirty) {
     SDL_Window* window = Find(id);
     if (!window) return;
-    SDL_Surface* target = SDL_GetWindowSurface(window);
-    if (!target) return;
     Details* details = DetailsOf(id);
+    std::unique_lock<std::mutex> hold;
+    if (keeper_) hold = keeper_->Hold();
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    // The surface may be new (SDL makes it anew after a resize): the keeper reads this one.
+    const bool ours = target && target->format->format == SDL_PIXELFORMAT_RGB888;
+    if (keeper_ && details && details->onX11) {
+        keeper_->Keep(details->x11.window,
+                      ours ? static_cast<const std::uint8_t*>(target->pixels) : nullptr,
+                      ours ? target->pitch : 0, ours ? target->w : 0, ours ? target->h : 0);
+    }
+    if (!target) return;
     // The window may already have another size than our surface (a resize on its way).
     const IntRect area = Intersect(dirty, IntRect{0, 0, surface.width, surface.height});
     if (area.Empty()) return;
 
-    std::unique_lock<std::mutex> hold;
-    if (keeper_) hold = keeper_->Hold();
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
     IntRect shown;
-    if (target->format->format == SDL_PIXELFORMAT_RGB888) {
+    if (ours) {
         // Our pixel layout already: straight copies, each pixel a block at a larger scale.
         shown = ScalePixels(surface, area, scale_, static_cast<std::uint8_t*>(target->pixels),
                             target->w, target->h, target->pitch);
-        if (keeper_ && details && details->onX11 && !shown.Empty()) {
-            keeper_->Keep(details->x11.window, static_cast<const std::uint8_t*>(target->pixels),
-                          target->pitch, target->w, target->h, shown);
-        }
     } else {
         // Scaled in our layout first, then converted to the window's.
         const IntRect real = Intersect(IntRect{area.left * scale_, area.top * scale_,
