@@ -58,8 +58,8 @@ private:
 std::string FaceChoicesFilePath();
 
 // From now on MatchFace takes its answers from `file` where they still hold and keeps new
-// ones there. When the file holds nothing, fontconfig is started at once on a thread of its
-// own, so that it is ready by the time the first text is measured.
+// ones there. The file is read on a thread of its own, which also starts fontconfig when the
+// file holds nothing, so that both are done by the time the first text is measured.
 void UseKeptFaceChoices(const std::string& file);
 
 } // namespace platform::text

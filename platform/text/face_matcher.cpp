@@ -38,16 +38,31 @@ std::vector<std::string> Substitutes(const LogicalFont& logical) {
     return {logical.faceName, "Liberation Sans", "DejaVu Sans"};
 }
 
-// Fontconfig started ahead of its first use, on a thread of its own.
-std::future<bool>& EarlyStart() {
-    static std::future<bool> starting;
-    return starting;
+struct KeptChoices {
+    std::string file; // empty: nothing is kept
+    std::string context;
+    FaceChoiceStore store;
+    // The store being read, and fontconfig started when it holds nothing, on a thread of
+    // their own while the program's thread goes on.
+    std::future<FaceChoiceStore> loading;
+};
+
+KeptChoices& Kept() {
+    static KeptChoices kept;
+    return kept;
+}
+
+// Takes what the thread started by UseKeptFaceChoices found, once it is done.
+KeptChoices& Settled() {
+    KeptChoices& kept = Kept();
+    if (kept.loading.valid()) kept.store = kept.loading.get();
+    return kept;
 }
 
 bool EnsureFontconfig() {
     static const bool ready = [] {
-        if (EarlyStart().valid()) return EarlyStart().get();
-        return FcInit() == FcTrue;
+        Settled();
+        return FcInit() == FcTrue; // at once when the thread has done it
     }();
     return ready;
 }
@@ -140,19 +155,8 @@ std::string FontconfigContext() {
     return context;
 }
 
-struct KeptChoices {
-    std::string file; // empty: nothing is kept
-    std::string context;
-    FaceChoiceStore store;
-};
-
-KeptChoices& Kept() {
-    static KeptChoices kept;
-    return kept;
-}
-
 std::optional<FontconfigAnswer> Answer(const FaceQuestion& question) {
-    KeptChoices& kept = Kept();
+    KeptChoices& kept = Settled();
     const std::string key = question.Key();
     if (const FontconfigAnswer* known = kept.store.Find(key)) return *known;
     std::optional<FontconfigAnswer> answer = AskFontconfig(question);
@@ -200,13 +204,16 @@ FaceChoice MatchFace(const LogicalFont& logical) {
 }
 
 void UseKeptFaceChoices(const std::string& file) {
-    KeptChoices& kept = Kept();
+    KeptChoices& kept = Settled();
     kept.file = file;
     kept.context = FontconfigContext();
-    kept.store = FaceChoiceStore::Load(file, kept.context);
-    if (!file.empty() && kept.store.Empty() && !EarlyStart().valid()) {
-        EarlyStart() = std::async(std::launch::async, [] { return FcInit() == FcTrue; });
-    }
+    kept.store = FaceChoiceStore{};
+    if (file.empty()) return;
+    kept.loading = std::async(std::launch::async, [file, context = kept.context] {
+        FaceChoiceStore store = FaceChoiceStore::Load(file, context);
+        if (store.Empty()) FcInit();
+        return store;
+    });
 }
 
 } // namespace platform::text
