@@ -58,8 +58,9 @@ private:
 std::string FaceChoicesFilePath();
 
 // From now on MatchFace takes its answers from `file` where they still hold and keeps new
-// ones there. The file is read on a thread of its own, which also starts fontconfig when the
-// file holds nothing, so that both are done by the time the first text is measured.
+// ones there (an empty name keeps nothing). The file is read on a thread of its own, which
+// also starts fontconfig when the file holds nothing, so that both are done by the time the
+// first text is measured; new answers are written on one too, finished by the next call.
 void UseKeptFaceChoices(const std::string& file);
 
 } // namespace platform::text

@@ -43,8 +43,9 @@ struct KeptChoices {
     std::string context;
     FaceChoiceStore store;
     // The store being read, and fontconfig started when it holds nothing, on a thread of
-    // their own while the program's thread goes on.
+    // their own while the program's thread goes on; later the store being written.
     std::future<FaceChoiceStore> loading;
+    std::future<void> saving;
 };
 
 KeptChoices& Kept() {
@@ -162,7 +163,12 @@ std::optional<FontconfigAnswer> Answer(const FaceQuestion& question) {
     std::optional<FontconfigAnswer> answer = AskFontconfig(question);
     if (answer && !kept.file.empty()) {
         kept.store.Keep(key, *answer);
-        kept.store.Save(kept.file, kept.context, FontconfigBasis());
+        // Written meanwhile: stamping what the answers rest on reads as many files again.
+        if (kept.saving.valid()) kept.saving.get();
+        kept.saving = std::async(std::launch::async,
+                                 [store = kept.store, file = kept.file, context = kept.context] {
+                                     store.Save(file, context, FontconfigBasis());
+                                 });
     }
     return answer;
 }
@@ -205,6 +211,7 @@ FaceChoice MatchFace(const LogicalFont& logical) {
 
 void UseKeptFaceChoices(const std::string& file) {
     KeptChoices& kept = Settled();
+    if (kept.saving.valid()) kept.saving.get();
     kept.file = file;
     kept.context = FontconfigContext();
     kept.store = FaceChoiceStore{};

@@ -202,6 +202,7 @@ TEST_F(KeptFaceChoices, DamagedFileGivesFontconfigsFacesAndIsWrittenAnew) {
     Write(file, "pellix face choices 1\ncontext\tsomething else\nanswer\tbroken\n");
     platform::text::UseKeptFaceChoices(file.string());
     ExpectSame(platform::text::MatchFace(Arial()), asked);
+    platform::text::UseKeptFaceChoices(""); // the file is written by then
     const std::string written = Read(file);
     EXPECT_EQ(written.rfind("pellix face choices 1\n", 0), 0u);
     EXPECT_NE(written.find("\t" + asked.path + "\t"), std::string::npos);
@@ -219,6 +220,7 @@ TEST_F(KeptFaceChoices, AnswerKeptIsTakenWithoutAskingAgain) {
     platform::text::UseKeptFaceChoices(file.string());
     const FaceChoice asked = platform::text::MatchFace(Arial());
     ASSERT_FALSE(asked.path.empty());
+    platform::text::UseKeptFaceChoices("");
 
     // Another face file put in the kept answer's place, stamped as it is: only the file can
     // have said it.
