@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <thread>
 
 #include "platform/drivers/desktop/desktop_signals.h"
@@ -51,9 +52,16 @@ bool DesktopDriver::Start() {
     // The faces the first text needs are found while SDL opens the display: from what an
     // earlier run kept, or else by fontconfig starting meanwhile on a thread of its own.
     text::UseKeptFaceChoices(text::FaceChoicesFilePath());
+    if (x11) ExposeKeeper::EnableXlibThreads();
     // Installed before SDL opens the display, so that SDL keeps it as the handler it falls
     // back on and puts back when it closes the display on the way out.
     if (x11) IgnoreStrayX11Errors();
+    // The keeper's connection opens meanwhile; it is used only if SDL settles on X.
+    auto keeper = x11 ? std::make_unique<ExposeKeeper>() : nullptr;
+    std::future<bool> connecting;
+    if (keeper) {
+        connecting = std::async(std::launch::async, [k = keeper.get()] { return k->Connect(); });
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     videoUp_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -67,10 +75,9 @@ bool DesktopDriver::Start() {
     if (driver && !std::strcmp(driver, "x11")) {
         IgnoreStrayX11Errors();
         EndSessionWhenDisplayIsLost();
-        keeper_ = std::make_unique<ExposeKeeper>();
-        const bool kept = keeper_->Start();
-        xftDpi = keeper_->XftDpi();
-        if (!kept) keeper_.reset();
+        const bool connected = keeper && connecting.get();
+        if (keeper) xftDpi = keeper->XftDpi();
+        if (connected && keeper->Start()) keeper_ = std::move(keeper);
     }
     SDL_DisplayMode mode{};
     const bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0;

@@ -50,12 +50,18 @@ ExposeKeeper::~ExposeKeeper() {
     if (wakeWrite_ >= 0) close(wakeWrite_);
 }
 
-bool ExposeKeeper::Start() {
+void ExposeKeeper::EnableXlibThreads() { XInitThreads(); }
+
+bool ExposeKeeper::Connect() {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return false;
     display_ = display;
     xftDpi_ = XftDpiFromResources(XResourceManagerString(display));
-    if (!TakesOurPixels(display)) return false;
+    return TakesOurPixels(display);
+}
+
+bool ExposeKeeper::Start() {
+    if (!display_) return false;
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return false;
     wakeRead_ = pipeEnds[0];

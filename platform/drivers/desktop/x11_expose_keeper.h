@@ -27,8 +27,14 @@ public:
     ExposeKeeper& operator=(const ExposeKeeper&) = delete;
     ~ExposeKeeper();
 
-    // Opens the connection (the display SDL uses, from DISPLAY) and starts the thread; false
-    // where that fails or the screen's pixels are not 32-bit 0x00RRGGBB like ours.
+    // Xlib's own locks, which older versions of it take only when asked before any other
+    // call: the keeper's thread talks to the display while the program's thread does.
+    static void EnableXlibThreads();
+    // Opens the keeper's own connection (the display SDL uses, from DISPLAY) and reads the
+    // display's settings; false where that fails or the screen's pixels are not 32-bit
+    // 0x00RRGGBB like ours. May run on another thread while SDL opens its own connection.
+    bool Connect();
+    // After a successful Connect: starts the keeper's thread; false where that fails.
     bool Start();
     // The Xft.dpi of the display's X resources, 0 when it is not set.
     int XftDpi() const { return xftDpi_; }
