@@ -2,9 +2,10 @@
 """Pellix's start against the floor it stands on: a bare SDL2 window (bench/startup_floor,
 800x600, filled once, opened with the desktop driver's hints) and pellix run alternately
 under one private Xvfb, each run a fresh process without stored settings. Measured: from the
-process start to the first frame of the main window (a pixel column through the window no
-longer black, as startup_time.py reads it) and to the window being mapped, and the resident
-size 3 s after the first frame; then pellix's resident memory while playing each game
+process start to the window being mapped, to its first frame (a pixel column through the
+window no longer black, as startup_time.py reads it: for pellix that is its menu bar) and to
+the whole window drawn (its centre no longer black: the table), and the resident size 3 s
+after the first frame; then pellix's resident memory while playing each game
 (memory_per_game.py's player, PELLIX_SEED fixed).
 
 Pellix runs twice a round: as on the very first start (empty HOME, XDG_CONFIG_HOME and
@@ -83,8 +84,14 @@ def first_frame_drawn(display, window, width, height):
     return column is not None and any(p & 0xFFFFFF for p in column)
 
 
+def centre_drawn(display, window, width, height):
+    centre = display.pixels(window, width // 2, height // 2, 1, 1)
+    return centre is not None and centre[0] & 0xFFFFFF != 0
+
+
 def one_run(program, xvfb, home):
-    """(ms to mapped, ms to first frame, kB resident 3 s after the first frame)."""
+    """(ms to mapped, ms to first frame, kB resident 3 s after the first frame, ms to the
+    whole window drawn)."""
     display = Display(xvfb.display)
     display.listen_for_new_windows()
     folder, env = home.environment(xvfb.display)
@@ -104,6 +111,10 @@ def one_run(program, xvfb, home):
                 if time.monotonic() > mapped + 10:
                     raise RuntimeError(f"{program}: the window stayed black for 10 s")
             drawn = time.monotonic()
+            while not centre_drawn(display, window, *size):
+                if time.monotonic() > mapped + 10:
+                    raise RuntimeError(f"{program}: the window's centre stayed black for 10 s")
+            whole = time.monotonic()
             time.sleep(max(0.0, drawn + SETTLE_S - time.monotonic()))
             if process.poll() is not None:
                 raise RuntimeError(f"{program}: ended by itself")
@@ -114,16 +125,18 @@ def one_run(program, xvfb, home):
             display.close()
     finally:
         home.done_with(folder)
-    return (mapped - started) * 1000, (drawn - started) * 1000, resident
+    return ((mapped - started) * 1000, (drawn - started) * 1000, resident,
+            (whole - started) * 1000)
 
 
 def line(name, runs):
     mapped = statistics.median(r[0] for r in runs)
     drawn = statistics.median(r[1] for r in runs)
     resident = statistics.median(r[2] for r in runs) / 1024
+    whole = statistics.median(r[3] for r in runs)
     spread = f"{min(r[1] for r in runs):5.1f} to {max(r[1] for r in runs):5.1f}"
-    print(f"  {name:26s} mapped {mapped:6.1f}  first frame {drawn:6.1f} ({spread})  "
-          f"resident {resident:5.1f} MB")
+    print(f"  {name:26s} mapped {mapped:5.1f}  first frame {drawn:5.1f} ({spread})  "
+          f"all drawn {whole:5.1f}  resident {resident:4.1f} MB")
     return drawn, resident
 
 
