@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <future>
 #include <optional>
+#include <system_error>
 
 #include "platform/text/face_choice_store.h"
 #include "platform/text/sized_face.h"
@@ -165,10 +166,14 @@ std::optional<FontconfigAnswer> Answer(const FaceQuestion& question) {
         kept.store.Keep(key, *answer);
         // Written meanwhile: stamping what the answers rest on reads as many files again.
         if (kept.saving.valid()) kept.saving.get();
-        kept.saving = std::async(std::launch::async,
-                                 [store = kept.store, file = kept.file, context = kept.context] {
-                                     store.Save(file, context, FontconfigBasis());
-                                 });
+        auto save = [store = kept.store, file = kept.file, context = kept.context] {
+            store.Save(file, context, FontconfigBasis());
+        };
+        try {
+            kept.saving = std::async(std::launch::async, save);
+        } catch (const std::system_error&) {
+            save(); // no thread to be had: written here and now
+        }
     }
     return answer;
 }
@@ -216,11 +221,16 @@ void UseKeptFaceChoices(const std::string& file) {
     kept.context = FontconfigContext();
     kept.store = FaceChoiceStore{};
     if (file.empty()) return;
-    kept.loading = std::async(std::launch::async, [file, context = kept.context] {
+    auto load = [file, context = kept.context] {
         FaceChoiceStore store = FaceChoiceStore::Load(file, context);
         if (store.Empty()) FcInit();
         return store;
-    });
+    };
+    try {
+        kept.loading = std::async(std::launch::async, load);
+    } catch (const std::system_error&) {
+        kept.loading = std::async(std::launch::deferred, load); // at first use, then
+    }
 }
 
 } // namespace platform::text

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <system_error>
 #include <thread>
 
 #include "platform/drivers/desktop/desktop_signals.h"
@@ -60,7 +61,12 @@ bool DesktopDriver::Start() {
     auto keeper = x11 ? std::make_unique<ExposeKeeper>() : nullptr;
     std::future<bool> connecting;
     if (keeper) {
-        connecting = std::async(std::launch::async, [k = keeper.get()] { return k->Connect(); });
+        const auto connect = [k = keeper.get()] { return k->Connect(); };
+        try {
+            connecting = std::async(std::launch::async, connect);
+        } catch (const std::system_error&) {
+            connecting = std::async(std::launch::deferred, connect); // once SDL is up, then
+        }
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     videoUp_ = true;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
 
 namespace platform {
 
@@ -66,7 +67,11 @@ bool ExposeKeeper::Start() {
     if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return false;
     wakeRead_ = pipeEnds[0];
     wakeWrite_ = pipeEnds[1];
-    thread_ = std::thread([this] { Run(); });
+    try {
+        thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        return false; // no thread to be had: exposed parts wait for the program to repaint
+    }
     return true;
 }
 
