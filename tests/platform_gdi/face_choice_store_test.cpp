@@ -177,7 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
 // fontconfig gives, and is written anew.
 class KeptFaceChoices : public ::testing::Test {
 protected:
+    // Nothing is kept any more, and a write still under way has finished, before the
+    // folder goes.
     void TearDown() override { platform::text::UseKeptFaceChoices(""); }
+
+    ScratchFolder folder{"pellix-faces"};
 
     static LogicalFont Arial() {
         LogicalFont logical;
@@ -194,7 +198,6 @@ protected:
 };
 
 TEST_F(KeptFaceChoices, DamagedFileGivesFontconfigsFacesAndIsWrittenAnew) {
-    ScratchFolder folder("pellix-faces");
     ASSERT_TRUE(folder.Made());
     const FaceChoice asked = platform::text::MatchFace(Arial());
     ASSERT_FALSE(asked.path.empty());
@@ -214,7 +217,6 @@ TEST_F(KeptFaceChoices, DamagedFileGivesFontconfigsFacesAndIsWrittenAnew) {
 }
 
 TEST_F(KeptFaceChoices, AnswerKeptIsTakenWithoutAskingAgain) {
-    ScratchFolder folder("pellix-faces");
     ASSERT_TRUE(folder.Made());
     const std::filesystem::path file = folder / "face-choices";
     platform::text::UseKeptFaceChoices(file.string());
