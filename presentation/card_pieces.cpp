@@ -12,7 +12,6 @@ constexpr int kLargeRotatedHeart = 8805;
 constexpr int kMediumCornerUp = 8151;
 constexpr int kMediumCornerDown = 8251;
 
-const TPiece kNoPiece{};
 
 } // namespace
 
@@ -20,27 +19,12 @@ void TPieceSet::Load(TCardSize size) {
     Release();
     size_ = size;
     base_ = PieceSeriesBase(size);
-    const int b = base_;
-    for (int p = 0; p < 13; ++p) {
-        LoadOne(b + 1 + p);
-        LoadOne(b + 101 + p);
-        LoadOne(b + 21 + p);
-        LoadOne(b + 121 + p);
-    }
-    for (int s = 0; s < 4; ++s) {
-        LoadOne(PipSymbolId(s, false));
-        LoadOne(PipSymbolId(s, true));
-        LoadOne(CornerSuitId(s, false));
-        LoadOne(CornerSuitId(s, true));
-    }
-    for (int r = 0; r < 3; ++r) {
-        for (int s = 0; s < 4; ++s) LoadOne(b + 78 + 4 * r + s);
-    }
-    for (int offset : {0, 90, 59, 159, 91, 92}) LoadOne(b + offset);
 }
 
 void TPieceSet::Release() {
-    for (auto& [id, piece] : pieces_) DeleteObject(piece.bitmap);
+    for (auto& [id, piece] : pieces_) {
+        if (piece.bitmap) DeleteObject(piece.bitmap);
+    }
     pieces_.clear();
 }
 
@@ -77,15 +61,15 @@ const TPiece& TPieceSet::CourtPicture(int rank, TSuit suit) const {
 }
 
 const TPiece& TPieceSet::Get(int id) const {
-    auto it = pieces_.find(id);
-    return it == pieces_.end() ? kNoPiece : it->second;
-}
-
-void TPieceSet::LoadOne(int id) {
-    if (pieces_.count(id)) return;
-    HBITMAP bitmap = LoadBitmap(GetModuleHandle(nullptr), MAKEINTRESOURCE(id));
-    if (!bitmap) return;
-    BITMAP info{};
-    GetObject(bitmap, sizeof info, &info);
-    pieces_[id] = TPiece{bitmap, info.bmWidth, info.bmHeight};
+    auto found = pieces_.find(id);
+    if (found != pieces_.end()) return found->second;
+    TPiece piece;
+    piece.bitmap = LoadBitmap(GetModuleHandle(nullptr), MAKEINTRESOURCE(id));
+    if (piece.bitmap) {
+        BITMAP info{};
+        GetObject(piece.bitmap, sizeof info, &info);
+        piece.width = info.bmWidth;
+        piece.height = info.bmHeight;
+    }
+    return pieces_.emplace(id, piece).first->second;
 }

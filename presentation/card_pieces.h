@@ -22,8 +22,9 @@ public:
     TPieceSet& operator=(const TPieceSet&) = delete;
     ~TPieceSet() { Release(); }
 
-    // Loads every piece of the size's series; a piece missing from the resources stays empty
-    // and draws nothing.
+    // Takes the size's series; each piece is loaded from the resources when it is first
+    // asked for (the first deal shows few of them), and one missing there stays empty and
+    // draws nothing.
     void Load(TCardSize size);
     void Release();
 
@@ -40,9 +41,7 @@ private:
     const TPiece& Get(int id) const;
     int PipSymbolId(int suit, bool rotated) const;
     int CornerSuitId(int suit, bool rotated) const;
-    void LoadOne(int id);
-
     TCardSize size_ = LargeCards;
     int base_ = 8300;
-    std::map<int, TPiece> pieces_;
+    mutable std::map<int, TPiece> pieces_; // loaded so far, the missing ones empty
 };

@@ -70,7 +70,7 @@ def play(env, window, width, height, moves, rng):
         time.sleep(0.05)
 
 
-def measure_game(program, xvfb, game, name, moves, seed, shots):
+def measure_game(program, xvfb, game, name, moves, seed, shots, extra_env=None):
     display = Display(xvfb.display)
     display.listen_for_new_windows()
     with tempfile.TemporaryDirectory() as config:
@@ -78,6 +78,7 @@ def measure_game(program, xvfb, game, name, moves, seed, shots):
         with open(os.path.join(config, "quorvel", "user.reg"), "w") as store:
             store.write(SETTINGS.format(game=game))
         env = figures.desktop_environment(xvfb.display, config)
+        env.update(extra_env or {})
         process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         try:

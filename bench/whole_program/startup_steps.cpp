@@ -65,7 +65,7 @@ int main() {
     InitWindowFramework();
     Step("window framework started");
     InitCardImages();
-    Step("card images loaded");
+    Step("card images started (each piece loads when a card first needs it)");
     LoadGameNames();
     RegisterAllGames();
     Step("game names loaded, games registered");

@@ -67,14 +67,15 @@ bool WriteAll(int fd, const std::string& text) {
 
 // Writes a temporary file in the same folder, flushes it to disk and renames it over the
 // target, so a reader or a crash sees either the old file or the new one, never a part.
+// Without `durable` nothing is flushed: for a file that can lose nothing in a crash.
 bool ReplaceFileAtomically(const std::string& folder, const std::string& target,
-                           const std::string& text) {
+                           const std::string& text, bool durable = true) {
     std::string temp = target + ".XXXXXX";
     FileDescriptor fd(mkstemp(temp.data()));
     if (fd.get() < 0) return false;
     struct stat old {};
     if (stat(target.c_str(), &old) == 0) fchmod(fd.get(), old.st_mode & 07777);
-    bool ok = WriteAll(fd.get(), text) && fsync(fd.get()) == 0;
+    bool ok = WriteAll(fd.get(), text) && (!durable || fsync(fd.get()) == 0);
     ok = close(fd.release()) == 0 && ok;
     if (!ok || rename(temp.c_str(), target.c_str()) != 0) {
         const int error = errno; // what the player is told, not what the clean-up met
@@ -82,10 +83,18 @@ bool ReplaceFileAtomically(const std::string& folder, const std::string& target,
         errno = error;
         return false;
     }
+    if (!durable) return true;
     // The rename itself survives a crash only once the folder is flushed too.
     FileDescriptor dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) fsync(dir.get());
     return true;
+}
+
+bool HoldsValues(const Document& document) {
+    for (const auto& [path, key] : document.Keys()) {
+        if (!key.values.empty()) return true;
+    }
+    return false;
 }
 
 StoreContents ReadStoreAt(const std::string& path) {
@@ -173,12 +182,18 @@ bool ModifyStore(const std::function<bool(Document&)>& change) {
         ReportWriteFailureOnce(path, "the file cannot be read, so it is left as it is");
         return false;
     }
+    const bool heldValues = HoldsValues(contents.parsed.document) || contents.parsed.droppedLines > 0;
     if (!change(contents.parsed.document)) return true;
     if (contents.parsed.droppedLines > 0 &&
         !ReplaceFileAtomically(folder, path + ".bad", contents.originalText)) {
         return fail();
     }
-    if (!ReplaceFileAtomically(folder, path, FormatRegistryText(contents.parsed.document))) {
+    // A first start creates its sections' keys as it reads them, before anything is stored:
+    // a store of empty keys on both sides of the write can lose nothing in a crash, and
+    // flushing it to disk twice per key cost up to tens of milliseconds before the first frame.
+    const bool durable = heldValues || HoldsValues(contents.parsed.document);
+    if (!ReplaceFileAtomically(folder, path, FormatRegistryText(contents.parsed.document),
+                               durable)) {
         return fail();
     }
     return true;

@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <system_error>
 #include <thread>
 
 #include "platform/drivers/desktop/desktop_signals.h"
 #include "platform/drivers/desktop/display_scale.h"
 #include "platform/drivers/desktop/x11_errors.h"
 #include "platform/drivers/desktop/x11_lost_display.h"
+#include "platform/base/display_opening.h"
 #include "platform/user.h"
 
 namespace platform {
@@ -47,9 +50,24 @@ bool DesktopDriver::Start() {
     // it costs more start-up time than everything else SDL does to open the display. A
     // user's own setting is kept.
     setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // The faces the first text needs are found while SDL opens the display: from what an
+    // earlier run kept, or else by fontconfig starting meanwhile on a thread of its own.
+    if (WhileTheDisplayOpens) WhileTheDisplayOpens();
+    if (x11) ExposeKeeper::EnableXlibThreads();
     // Installed before SDL opens the display, so that SDL keeps it as the handler it falls
     // back on and puts back when it closes the display on the way out.
     if (x11) IgnoreStrayX11Errors();
+    // The keeper's connection opens meanwhile; it is used only if SDL settles on X.
+    auto keeper = x11 ? std::make_unique<ExposeKeeper>() : nullptr;
+    std::future<bool> connecting;
+    if (keeper) {
+        const auto connect = [k = keeper.get()] { return k->Connect(); };
+        try {
+            connecting = std::async(std::launch::async, connect);
+        } catch (const std::system_error&) {
+            connecting = std::async(std::launch::deferred, connect); // once SDL is up, then
+        }
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     videoUp_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -63,10 +81,9 @@ bool DesktopDriver::Start() {
     if (driver && !std::strcmp(driver, "x11")) {
         IgnoreStrayX11Errors();
         EndSessionWhenDisplayIsLost();
-        keeper_ = std::make_unique<ExposeKeeper>();
-        const bool kept = keeper_->Start();
-        xftDpi = keeper_->XftDpi();
-        if (!kept) keeper_.reset();
+        const bool connected = keeper && connecting.get();
+        if (keeper) xftDpi = keeper->XftDpi();
+        if (connected && keeper->Start()) keeper_ = std::move(keeper);
     }
     SDL_DisplayMode mode{};
     const bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0;
@@ -265,25 +282,28 @@ FrameExtents DesktopDriver::GetFrameExtents(NativeWindowId id) {
 void DesktopDriver::Present(NativeWindowId id, const Surface& surface, const IntRect& dirty) {
     SDL_Window* window = Find(id);
     if (!window) return;
-    SDL_Surface* target = SDL_GetWindowSurface(window);
-    if (!target) return;
     Details* details = DetailsOf(id);
+    std::unique_lock<std::mutex> hold;
+    if (keeper_) hold = keeper_->Hold();
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    // The surface may be new (SDL makes it anew after a resize): the keeper reads this one.
+    const bool ours = target && target->format->format == SDL_PIXELFORMAT_RGB888;
+    if (keeper_ && details && details->onX11) {
+        keeper_->Keep(details->x11.window,
+                      ours ? static_cast<const std::uint8_t*>(target->pixels) : nullptr,
+                      ours ? target->pitch : 0, ours ? target->w : 0, ours ? target->h : 0);
+    }
+    if (!target) return;
     // The window may already have another size than our surface (a resize on its way).
     const IntRect area = Intersect(dirty, IntRect{0, 0, surface.width, surface.height});
     if (area.Empty()) return;
 
-    std::unique_lock<std::mutex> hold;
-    if (keeper_) hold = keeper_->Hold();
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
     IntRect shown;
-    if (target->format->format == SDL_PIXELFORMAT_RGB888) {
+    if (ours) {
         // Our pixel layout already: straight copies, each pixel a block at a larger scale.
         shown = ScalePixels(surface, area, scale_, static_cast<std::uint8_t*>(target->pixels),
                             target->w, target->h, target->pitch);
-        if (keeper_ && details && details->onX11 && !shown.Empty()) {
-            keeper_->Keep(details->x11.window, static_cast<const std::uint8_t*>(target->pixels),
-                          target->pitch, target->w, target->h, shown);
-        }
     } else {
         // Scaled in our layout first, then converted to the window's.
         const IntRect real = Intersect(IntRect{area.left * scale_, area.top * scale_,

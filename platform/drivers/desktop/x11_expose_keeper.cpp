@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
 
 namespace platform {
 
@@ -50,17 +51,27 @@ ExposeKeeper::~ExposeKeeper() {
     if (wakeWrite_ >= 0) close(wakeWrite_);
 }
 
-bool ExposeKeeper::Start() {
+void ExposeKeeper::EnableXlibThreads() { XInitThreads(); }
+
+bool ExposeKeeper::Connect() {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return false;
     display_ = display;
     xftDpi_ = XftDpiFromResources(XResourceManagerString(display));
-    if (!TakesOurPixels(display)) return false;
+    return TakesOurPixels(display);
+}
+
+bool ExposeKeeper::Start() {
+    if (!display_) return false;
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return false;
     wakeRead_ = pipeEnds[0];
     wakeWrite_ = pipeEnds[1];
-    thread_ = std::thread([this] { Run(); });
+    try {
+        thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        return false; // no thread to be had: exposed parts wait for the program to repaint
+    }
     return true;
 }
 
@@ -87,29 +98,15 @@ void ExposeKeeper::Untrack(unsigned long window) {
 }
 
 void ExposeKeeper::Keep(unsigned long window, const std::uint8_t* pixels, int pitch, int width,
-                        int height, const IntRect& area) {
+                        int height) {
     auto found = pictures_.find(window);
     if (found == pictures_.end()) return;
     Picture& picture = found->second;
-    if (picture.width != width || picture.height != height) {
-        std::vector<std::uint32_t> resized(static_cast<std::size_t>(width) * height, 0);
-        const int rows = std::min(height, picture.height), columns = std::min(width, picture.width);
-        for (int y = 0; y < rows; ++y) {
-            std::memcpy(&resized[static_cast<std::size_t>(y) * width],
-                        &picture.pixels[static_cast<std::size_t>(y) * picture.width],
-                        sizeof(std::uint32_t) * columns);
-        }
-        picture.pixels = std::move(resized);
-        picture.width = width;
-        picture.height = height;
-    }
+    picture.pixels = pixels;
+    picture.pitch = pixels ? pitch : 0;
+    picture.width = pixels ? width : 0;
+    picture.height = pixels ? height : 0;
     ++picture.generation;
-    const IntRect clipped = Intersect(area, IntRect{0, 0, width, height});
-    for (int y = clipped.top; y < clipped.bottom; ++y) {
-        std::memcpy(&picture.pixels[static_cast<std::size_t>(y) * width + clipped.left],
-                    pixels + static_cast<std::size_t>(y) * pitch + clipped.left * 4,
-                    sizeof(std::uint32_t) * clipped.Width());
-    }
 }
 
 std::uint64_t ExposeKeeper::Answered() const {
@@ -130,13 +127,15 @@ void ExposeKeeper::Repaint(unsigned long window, const IntRect& area) {
             auto found = pictures_.find(window);
             if (found == pictures_.end()) return;
             const Picture& picture = found->second;
+            if (!picture.pixels) return;
             clipped = Intersect(area, IntRect{0, 0, picture.width, picture.height});
             if (clipped.Empty()) return;
             generation = picture.generation;
             copy.resize(static_cast<std::size_t>(clipped.Width()) * clipped.Height());
             for (int y = clipped.top; y < clipped.bottom; ++y) {
                 std::memcpy(&copy[static_cast<std::size_t>(y - clipped.top) * clipped.Width()],
-                            &picture.pixels[static_cast<std::size_t>(y) * picture.width + clipped.left],
+                            picture.pixels + static_cast<std::size_t>(y) * picture.pitch +
+                                static_cast<std::size_t>(clipped.left) * 4,
                             sizeof(std::uint32_t) * clipped.Width());
             }
         }
