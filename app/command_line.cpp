@@ -29,6 +29,8 @@ std::string UsageText(const std::string& settingsPath) {
            "  PELLIX_DRIVER=NAME  \"desktop\" (a window, the default) or \"headless\" (no display)\n"
            "  PELLIX_SCREEN=WxH   the screen size of the headless driver (1024x768)\n"
            "  PELLIX_SHOW=STATE   open the window \"maximized\" or \"minimized\"\n"
+           "  PELLIX_SCALE=N      show the windows N times larger (else GDK_SCALE,\n"
+           "                      QT_SCALE_FACTOR or an Xft.dpi of 192 and more decide)\n"
            "\n"
            "Settings: " +
            (settingsPath.empty() ? std::string("none (neither XDG_CONFIG_HOME nor HOME is set)")

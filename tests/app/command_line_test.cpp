@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Usage, NamesTheEnvironmentAndWhereTheSettingsLive) {
     const std::string usage = UsageText("/home/ann/.config/quorvel/user.reg");
     EXPECT_EQ(usage.rfind("Usage: pellix", 0), 0u);
-    for (const char* variable : {"PELLIX_SEED", "PELLIX_SCREEN", "PELLIX_DRIVER"}) {
+    for (const char* variable : {"PELLIX_SEED", "PELLIX_SCREEN", "PELLIX_DRIVER", "PELLIX_SCALE"}) {
         EXPECT_NE(usage.find(variable), std::string::npos) << variable;
     }
     EXPECT_NE(usage.find("Settings: /home/ann/.config/quorvel/user.reg\n"), std::string::npos);
