@@ -2,41 +2,15 @@
 // come back from the discard pile with the move that sent them there.
 #include <gtest/gtest.h>
 
-#include "games/pyramid/pyramid.h"
-#include "presentation/card_images.h"
-#include "pyramid_decks.h"
+#include "pyramid_fixture.h"
 #include "solitaire/sol_frm.h"
-#include "solitaire_test_support.h"
 #include "table_look.h"
 
 namespace {
 
-class PyramidUndoTest : public SolitaireTest {
+class PyramidUndoTest : public PyramidTest {
 protected:
-    void StartPyramid(PyramidDeal deal) {
-        StoreInteger("", GameIdSetting, GID_PYRAMID);
-        StackNextDeck(deal.Filled().Deck());
-        StartProgram();
-        pyramid = dynamic_cast<PyramidGame*>(Game());
-        ASSERT_NE(pyramid, nullptr);
-    }
-    POINT Top(GenPileOfCards& pile) {
-        return CardCentre(pile, std::uint16_t(pile.Count() ? pile.Count() : 1));
-    }
-    void Drag(POINT from, POINT to) {
-        platform::testing::AdvanceClock(1000);
-        platform::testing::Drag(Table(), from, to);
-        Settle();
-    }
-    void ClickHand() {
-        const POINT p = Top(*pyramid->Hand);
-        platform::testing::AdvanceClock(1000);
-        platform::testing::Click(Table(), p.x, p.y);
-        Settle();
-    }
     TableLook Look() { return LookAtTable(Table()); }
-
-    PyramidGame* pyramid = nullptr;
 };
 
 TEST_F(PyramidUndoTest, APairWithTheWastesCardAndAKingFromTheHandComeBack) {
