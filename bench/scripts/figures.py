@@ -1,5 +1,6 @@
-"""What the figure scripts share: where the program is, an environment that starts it with
-the desktop driver on a given display, and how the measured numbers are summarised."""
+"""What the figure scripts share: where the program is, the games it plays, a settings file
+that starts one of them, an environment that starts it with the desktop driver on a given
+display, and how the measured numbers are summarised."""
 
 import os
 import statistics
@@ -9,6 +10,24 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 
 def default_program():
     return os.path.join(REPO, "build", "pellix")
+
+
+# Game id in the settings, and the name the title shows.
+GAMES = [(0, "Solitaire"), (1, "Klondike"), (2, "Pyramid"), (3, "Golf"), (4, "Gaps")]
+
+
+def store_settings(config_home, game, sound=False):
+    """Writes a settings file into config_home that starts the game, with sound on if asked."""
+    folder = os.path.join(config_home, "quorvel")
+    os.makedirs(folder, exist_ok=True)
+    lines = ["REGEDIT4", "", "[HKEY_CURRENT_USER\\Software]", "",
+             "[HKEY_CURRENT_USER\\Software\\Quorvel]", "",
+             "[HKEY_CURRENT_USER\\Software\\Quorvel\\Pellix Solitaire]",
+             f'"GameId"=dword:{game:08x}']
+    if sound:
+        lines.append('"Sound"=dword:00000001')
+    with open(os.path.join(folder, "user.reg"), "w") as store:
+        store.write("\n".join(lines) + "\n")
 
 
 def desktop_environment(display, config_home):

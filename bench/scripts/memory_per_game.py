@@ -24,17 +24,7 @@ from x11_client import Display  # noqa: E402
 from xvfb_display import Xvfb  # noqa: E402
 
 TARGET_MB = 30.0
-# Game id in the settings, and the name the title shows.
-GAMES = [(0, "Solitaire"), (1, "Klondike"), (2, "Pyramid"), (3, "Golf"), (4, "Gaps")]
-SETTINGS = """REGEDIT4
-
-[HKEY_CURRENT_USER\\Software]
-
-[HKEY_CURRENT_USER\\Software\\Quorvel]
-
-[HKEY_CURRENT_USER\\Software\\Quorvel\\Pellix Solitaire]
-"GameId"=dword:{game:08x}
-"""
+GAMES = figures.GAMES
 
 
 def memory_kb(pid):
@@ -74,9 +64,7 @@ def measure_game(program, xvfb, game, name, moves, seed, shots, extra_env=None):
     display = Display(xvfb.display)
     display.listen_for_new_windows()
     with tempfile.TemporaryDirectory() as config:
-        os.makedirs(os.path.join(config, "quorvel"))
-        with open(os.path.join(config, "quorvel", "user.reg"), "w") as store:
-            store.write(SETTINGS.format(game=game))
+        figures.store_settings(config, game, sound=False)
         env = figures.desktop_environment(xvfb.display, config)
         env.update(extra_env or {})
         process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,

@@ -28,17 +28,7 @@ import figures  # noqa: E402
 from x11_client import Display  # noqa: E402
 from xvfb_display import Xvfb  # noqa: E402
 
-GAMES = [(0, "Solitaire"), (1, "Klondike"), (2, "Pyramid"), (3, "Golf"), (4, "Gaps")]
-SETTINGS = """REGEDIT4
-
-[HKEY_CURRENT_USER\\Software]
-
-[HKEY_CURRENT_USER\\Software\\Quorvel]
-
-[HKEY_CURRENT_USER\\Software\\Quorvel\\Pellix Solitaire]
-"GameId"=dword:{game:08x}
-"Sound"=dword:00000001
-"""
+GAMES = figures.GAMES
 
 
 def switches_by_thread(pid):
@@ -95,9 +85,7 @@ def measure_game(program, xvfb, game, name, idle_seconds):
     display = Display(xvfb.display)
     display.listen_for_new_windows()
     with tempfile.TemporaryDirectory() as config:
-        os.makedirs(os.path.join(config, "quorvel"))
-        with open(os.path.join(config, "quorvel", "user.reg"), "w") as store:
-            store.write(SETTINGS.format(game=game))
+        figures.store_settings(config, game, sound=True)
         env = figures.desktop_environment(xvfb.display, config)
         env["SDL_AUDIODRIVER"] = "disk"
         env["SDL_DISKAUDIOFILE"] = os.path.join(config, "sound.raw")
