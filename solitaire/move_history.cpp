@@ -108,11 +108,9 @@ void MoveHistory::Settle(const TableState& now) {
 }
 
 void MoveHistory::EndOfGame(const TableState& now) {
-    undoList.clear();
-    redoList.clear();
-    baseline = now;
-    flightsSinceLook.clear();
-    gestured = false;
+    const bool playerMoved = moved;
+    Reset(now);
+    moved = playerMoved;
     ended = true;
 }
 

@@ -4,15 +4,10 @@
 
 #include <algorithm>
 
-#include "games/gaps/gaps.h"
-#include "gaps_deals.h"
-#include "presentation/card_images.h"
+#include "gaps_fixture.h"
 #include "solitaire/pile_layout.h"
-#include "solitaire_test_support.h"
 
 namespace {
-
-using platform::testing::AdvanceClock;
 
 // A message box as the player saw it, icon included.
 struct SeenBox {
@@ -47,44 +42,6 @@ HICON StandardIcon(HWND owner, UINT flags) {
     MessageBox(owner, "reference", "reference", MB_OK | flags);
     return seen.icon;
 }
-
-class GapsTest : public SolitaireTest {
-protected:
-    // Starts the program with Gaps stored; the deal is rigged unless none is given.
-    void StartGaps(const GapsDeal* deal = nullptr) {
-        StoreInteger("", GameIdSetting, GID_GAPS);
-        if (deal) StackNextDeck(deal->Deck());
-        StartProgram();
-        gaps = dynamic_cast<GapsGame*>(Game());
-        ASSERT_NE(gaps, nullptr);
-    }
-
-    GapPile& Cell(int cell) { return gaps->Cell(std::int16_t(cell)); }
-    // What the table shows, cell by cell; NO_CARD for a gap.
-    std::vector<TCard> Layout() {
-        std::vector<TCard> cards;
-        for (int cell = 1; cell <= GapsCells; ++cell) cards.push_back(Cell(cell).Card());
-        return cards;
-    }
-    std::vector<int> GapCells() {
-        std::vector<int> found;
-        for (int cell = 1; cell <= GapsCells; ++cell) {
-            if (Cell(cell).IsEmpty()) found.push_back(cell);
-        }
-        return found;
-    }
-    POINT Centre(GapPile& cell) {
-        return POINT{cell.X + CardWidth() / 2, cell.Y + CardHeight() / 2};
-    }
-    // Apart in time from the last press, so presses at one place never make a double click.
-    void Move(int from, int to) {
-        AdvanceClock(1000);
-        platform::testing::Drag(Table(), Centre(Cell(from)), Centre(Cell(to)));
-        Settle();
-    }
-
-    GapsGame* gaps = nullptr;
-};
 
 TEST_F(GapsTest, TheDealLeavesFourGapsWhereTheAcesWereInMediumCards) {
     StartGaps();

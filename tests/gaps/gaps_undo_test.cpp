@@ -3,40 +3,20 @@
 // lie exactly as the redeal left them.
 #include <gtest/gtest.h>
 
-#include "games/gaps/gaps.h"
-#include "gaps_deals.h"
-#include "presentation/card_images.h"
+#include "gaps_fixture.h"
 #include "solitaire/sol_frm.h"
-#include "solitaire_test_support.h"
 #include "table_look.h"
 
 namespace {
 
-class GapsUndoTest : public SolitaireTest {
+class GapsUndoTest : public GapsTest {
 protected:
-    void StartGaps(const GapsDeal& deal) {
-        StoreInteger("", GameIdSetting, GID_GAPS);
-        StackNextDeck(deal.Deck());
-        StartProgram();
-        gaps = dynamic_cast<GapsGame*>(Game());
-        ASSERT_NE(gaps, nullptr);
-    }
-    POINT Centre(int cell) {
-        const GapPile& pile = gaps->Cell(std::int16_t(cell));
-        return POINT{pile.X + CardWidth() / 2, pile.Y + CardHeight() / 2};
-    }
-    void Move(int from, int to) {
-        platform::testing::AdvanceClock(1000);
-        platform::testing::Drag(Table(), Centre(from), Centre(to));
-        Settle();
-    }
     TableLook Look() { return LookAtTable(Table()); }
-
-    GapsGame* gaps = nullptr;
 };
 
 TEST_F(GapsUndoTest, UndoingAcrossTheRedealGivesItBack) {
-    StartGaps(OneMoveFromBlockedDeal());
+    const GapsDeal deal = OneMoveFromBlockedDeal();
+    StartGaps(&deal);
     const TableLook dealt = Look();
     SeenModal redeal;
     AnswerNextModal(redeal);
