@@ -2,13 +2,11 @@
 
 #include <memory>
 
+#include "app/program_modules.h"
 #include "cards/card_value.h"
 #include "cards/random.h"
 #include "games/golf/golf.h"
-#include "games/register_all_games.h"
 #include "platform/drivers/driver.h"
-#include "presentation/card_images.h"
-#include "resources/pellix_resources.h"
 #include "solitaire/game_factory.h"
 #include "table/cmn_app.h"
 
@@ -42,9 +40,7 @@ void StartGameModules() {
     std::unique_ptr<platform::Driver> headless = platform::MakeHeadlessDriver();
     headless->Start();
     platform::InstallDriver(std::move(headless));
-    RegisterPellixResources();
-    InitCardImages();
-    RegisterAllGames();
+    StartProgramModules();
 }
 
 std::string GolfDealReport(std::uint64_t seed, int dealsBefore, std::optional<ClientSize> client) {

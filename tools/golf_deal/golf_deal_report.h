@@ -25,8 +25,8 @@ struct WindowAreas {
 WindowAreas AreasOf(ClientSize client);
 
 // Starts what a game needs to be made and dealt without a window: the headless platform
-// (whose clock jumps over the deal's waits and which plays no sound), the resources, the card
-// images and the games. Once, before the first report.
+// (whose clock jumps over the deal's waits and which plays no sound), then the program's
+// modules as the program itself starts them. Once, before the first report.
 void StartGameModules();
 
 // Seeds the generator as PELLIX_SEED does, lets the program's first game (Solitaire) deal
