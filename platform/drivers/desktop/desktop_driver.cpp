@@ -18,9 +18,9 @@ namespace platform {
 DesktopDriver::DesktopDriver() = default;
 
 DesktopDriver::~DesktopDriver() {
-    // The audio device and the windows go before SDL itself; the keeper stops first.
-    keeper_.reset();
+    // The audio device, the pictures and the windows go before SDL itself.
     audio_.reset();
+    pictures_.reset();
     windows_.clear();
     if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
@@ -53,19 +53,18 @@ bool DesktopDriver::Start() {
     // The faces the first text needs are found while SDL opens the display: from what an
     // earlier run kept, or else by fontconfig starting meanwhile on a thread of its own.
     if (WhileTheDisplayOpens) WhileTheDisplayOpens();
-    if (x11) ExposeKeeper::EnableXlibThreads();
+    if (x11) EnableXlibThreads();
     // Installed before SDL opens the display, so that SDL keeps it as the handler it falls
     // back on and puts back when it closes the display on the way out.
     if (x11) IgnoreStrayX11Errors();
-    // The keeper's connection opens meanwhile; it is used only if SDL settles on X.
-    auto keeper = x11 ? std::make_unique<ExposeKeeper>() : nullptr;
-    std::future<bool> connecting;
-    if (keeper) {
-        const auto connect = [k = keeper.get()] { return k->Connect(); };
+    // What the display says of its scale is read meanwhile, on a connection of
+    // its own; it is used only if SDL settles on X.
+    std::future<X11DisplaySettings> reading;
+    if (x11) {
         try {
-            connecting = std::async(std::launch::async, connect);
+            reading = std::async(std::launch::async, ReadX11DisplaySettings);
         } catch (const std::system_error&) {
-            connecting = std::async(std::launch::deferred, connect); // once SDL is up, then
+            reading = std::async(std::launch::deferred, ReadX11DisplaySettings); // after SDL
         }
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
@@ -81,9 +80,9 @@ bool DesktopDriver::Start() {
     if (driver && !std::strcmp(driver, "x11")) {
         IgnoreStrayX11Errors();
         EndSessionWhenDisplayIsLost();
-        const bool connected = keeper && connecting.get();
-        if (keeper) xftDpi = keeper->XftDpi();
-        if (connected && keeper->Start()) keeper_ = std::move(keeper);
+        const X11DisplaySettings settings = reading.valid() ? reading.get() : X11DisplaySettings{};
+        xftDpi = settings.xftDpi;
+        pictures_ = std::make_unique<X11WindowPictures>();
     }
     SDL_DisplayMode mode{};
     const bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0;
@@ -148,7 +147,6 @@ NativeWindowId DesktopDriver::CreateNativeWindow(const NativeWindowRequest& requ
             MoveInside(details.x11, ToReal(request.x, scale_), ToReal(request.y, scale_),
                        details.frame);
         }
-        if (keeper_) keeper_->Track(details.x11.window);
     }
     details_[id] = details;
     windows_[id] = std::move(window);
@@ -159,8 +157,8 @@ NativeWindowId DesktopDriver::CreateNativeWindow(const NativeWindowRequest& requ
 void DesktopDriver::DestroyNativeWindow(NativeWindowId id) {
     if (id == grabWindow_) SetPointerGrab(id, false);
     PassKeyboardToOwner(id);
-    if (Details* details = DetailsOf(id); details && details->onX11 && keeper_) {
-        keeper_->Untrack(details->x11.window);
+    if (Details* details = DetailsOf(id); details && details->onX11 && pictures_) {
+        pictures_->Forget(details->x11);
     }
     windows_.erase(id);
     owners_.erase(id);
@@ -283,16 +281,13 @@ void DesktopDriver::Present(NativeWindowId id, const Surface& surface, const Int
     SDL_Window* window = Find(id);
     if (!window) return;
     Details* details = DetailsOf(id);
-    std::unique_lock<std::mutex> hold;
-    if (keeper_) hold = keeper_->Hold();
-    SDL_Surface* target = SDL_GetWindowSurface(window);
-    // The surface may be new (SDL makes it anew after a resize): the keeper reads this one.
-    const bool ours = target && target->format->format == SDL_PIXELFORMAT_RGB888;
-    if (keeper_ && details && details->onX11) {
-        keeper_->Keep(details->x11.window,
-                      ours ? static_cast<const std::uint8_t*>(target->pixels) : nullptr,
-                      ours ? target->pitch : 0, ours ? target->w : 0, ours ? target->h : 0);
+    if (pictures_ && details && details->onX11 &&
+        pictures_->Present(details->x11, surface, dirty, scale_)) {
+        return;
     }
+    // Elsewhere through SDL's window surface, which SDL makes anew after a resize.
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    const bool ours = target && target->format->format == SDL_PIXELFORMAT_RGB888;
     if (!target) return;
     // The window may already have another size than our surface (a resize on its way).
     const IntRect area = Intersect(dirty, IntRect{0, 0, surface.width, surface.height});

@@ -1,5 +1,6 @@
-// The desktop driver: every top-level window is an SDL window whose window surface shows our
-// pixels; SDL's input becomes driver events. Only this folder sees SDL's video and audio.
+// The desktop driver: every top-level window is an SDL window showing our pixels (on X kept
+// by the X server, elsewhere through SDL's window surface); SDL's input becomes driver events.
+// Only this folder sees SDL's video and audio.
 #pragma once
 
 #include <SDL.h>
@@ -9,8 +10,8 @@
 #include <memory>
 
 #include "platform/drivers/desktop/desktop_audio.h"
-#include "platform/drivers/desktop/x11_expose_keeper.h"
 #include "platform/drivers/desktop/x11_window_hints.h"
+#include "platform/drivers/desktop/x11_window_pictures.h"
 #include "platform/drivers/driver.h"
 
 namespace platform {
@@ -65,6 +66,8 @@ private:
     bool RefreshFrame(NativeWindowId id);
     void PrepareToShow(NativeWindowId id, SDL_Window* window);
     void Translate(const SDL_Event& event, std::vector<DriverEvent>& out);
+    // An uncovered part of a window the X server puts back from the picture it holds.
+    bool ServerRepaints(const DriverEvent& event);
     // Without a window manager nobody moves the keyboard between our windows: X drops it
     // when the focused window goes and a click does not bring it. These two do what a
     // window manager would.
@@ -77,7 +80,7 @@ private:
     NativeWindowId grabWindow_ = 0; // holds the pointer while a button is down
     std::unique_ptr<DesktopAudio> audio_;
     std::map<NativeWindowId, Details> details_;
-    std::unique_ptr<ExposeKeeper> keeper_; // X only
+    std::unique_ptr<X11WindowPictures> pictures_; // X only, where it takes our pixels
     int scale_ = 1; // real pixels per program pixel
 };
 

@@ -3,6 +3,8 @@
 #include "platform/drivers/desktop/display_scale.h"
 #include "platform/drivers/desktop/sdl_keys.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -136,6 +138,12 @@ void RedirectToGrab(DriverEvent& event, NativeWindowId grabWindow, SDL_Window* w
     event.y = globalY - windowY;
 }
 
+bool DesktopDriver::ServerRepaints(const DriverEvent& event) {
+    if (event.type != DriverEvent::Type::Expose || !pictures_) return false;
+    const Details* details = DetailsOf(event.window);
+    return details && details->onX11 && pictures_->Holds(details->x11.window);
+}
+
 void DesktopDriver::Translate(const SDL_Event& event, std::vector<DriverEvent>& out) {
     if (event.type == SDL_MOUSEBUTTONDOWN) TakeKeyboardForPress(event.button.windowID);
     const std::size_t first = out.size();
@@ -157,6 +165,11 @@ void DesktopDriver::Translate(const SDL_Event& event, std::vector<DriverEvent>& 
         }
         EventToProgram(out[i], scale_);
     }
+    // The X server has put back by itself what was uncovered of a window whose picture it
+    // holds: nothing to send again.
+    out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                             [this](const DriverEvent& e) { return ServerRepaints(e); }),
+              out.end());
     for (NativeWindowId id : reframed) out.push_back(EventFor(Type::FrameChanged, id, 0));
 }
 

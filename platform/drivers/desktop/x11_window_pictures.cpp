@@ -1,0 +1,189 @@
+#include "platform/drivers/desktop/x11_window_pictures.h"
+
+// Before X's headers, whose macros take names the driver's own headers use.
+#include "platform/drivers/desktop/display_scale.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// Pixels sent per request: small enough that Xlib's scratch buffer, which keeps the largest
+// size it was ever asked for, stays small.
+constexpr int kBandPixels = 16384;
+
+Display* DisplayOf(void* display) { return static_cast<Display*>(display); }
+
+// Our pixels are 0x00RRGGBB words; a window must take them as they are.
+bool TakesOurPixels(Display* display, const Visual* visual, int depth) {
+    if (!visual || (depth != 24 && depth != 32)) return false;
+    if (visual->red_mask != 0xFF0000 || visual->green_mask != 0xFF00 || visual->blue_mask != 0xFF)
+        return false;
+    int count = 0;
+    XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
+    bool thirtyTwo = false;
+    for (int i = 0; formats && i < count; ++i) {
+        if (formats[i].depth == depth) thirtyTwo = formats[i].bits_per_pixel == 32;
+    }
+    if (formats) XFree(formats);
+    return thirtyTwo;
+}
+
+// Our words as they lie in this machine's memory.
+int OurByteOrder() {
+    const std::uint32_t probe = 1;
+    unsigned char first = 0;
+    std::memcpy(&first, &probe, 1);
+    return first ? LSBFirst : MSBFirst;
+}
+
+bool refusedRequest = false;
+int NoteRefusal(Display*, XErrorEvent*) {
+    refusedRequest = true;
+    return 0;
+}
+
+} // namespace
+
+X11DisplaySettings ReadX11DisplaySettings() {
+    X11DisplaySettings settings;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return settings;
+    settings.reached = true;
+    settings.xftDpi = XftDpiFromResources(XResourceManagerString(display));
+    XCloseDisplay(display);
+    return settings;
+}
+
+void EnableXlibThreads() { XInitThreads(); }
+
+X11WindowPictures::~X11WindowPictures() {
+    for (auto& [window, picture] : pictures_) FreePixmap(picture);
+}
+
+bool X11WindowPictures::Holds(unsigned long window) const {
+    auto found = pictures_.find(window);
+    return found != pictures_.end() && found->second.pixmap != 0;
+}
+
+void X11WindowPictures::Forget(const X11Target& target) {
+    auto found = pictures_.find(target.window);
+    if (found != pictures_.end()) {
+        FreePixmap(found->second);
+        pictures_.erase(found);
+    }
+    refused_.erase(target.window);
+}
+
+void X11WindowPictures::FreePixmap(Picture& picture) {
+    Display* display = DisplayOf(picture.display);
+    if (picture.gc) XFreeGC(display, static_cast<GC>(picture.gc));
+    // The window keeps its background until it goes or is given another.
+    if (picture.pixmap) XFreePixmap(display, picture.pixmap);
+    picture.gc = nullptr;
+    picture.pixmap = 0;
+}
+
+bool X11WindowPictures::MakePixmap(const X11Target& target, Picture& picture, int width,
+                                   int height) {
+    Display* display = DisplayOf(target.display);
+    if (!picture.display) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, target.window, &attributes)) return false;
+        if (!TakesOurPixels(display, attributes.visual, attributes.depth)) return false;
+        picture.display = display;
+        picture.visual = attributes.visual;
+        picture.depth = attributes.depth;
+    }
+    // A pixmap the server has no room for is refused asynchronously: asked for and waited on
+    // here, on a resize only, so a refusal is known before the window shows it as background.
+    XSync(display, False);
+    refusedRequest = false;
+    auto* const before = XSetErrorHandler(NoteRefusal);
+    const Pixmap pixmap = XCreatePixmap(display, target.window, static_cast<unsigned>(width),
+                                        static_cast<unsigned>(height),
+                                        static_cast<unsigned>(picture.depth));
+    GC gc = XCreateGC(display, pixmap, 0, nullptr);
+    XSync(display, False);
+    XSetErrorHandler(before);
+    if (refusedRequest || !gc) {
+        if (gc) XFreeGC(display, gc);
+        XFreePixmap(display, pixmap);
+        XSync(display, False);
+        return false;
+    }
+    Picture old = picture;
+    picture.pixmap = pixmap;
+    picture.gc = gc;
+    picture.width = width;
+    picture.height = height;
+    XSetWindowBackgroundPixmap(display, target.window, pixmap);
+    FreePixmap(old);
+    return true;
+}
+
+bool X11WindowPictures::Present(const X11Target& target, const Surface& surface,
+                                const IntRect& area, int scale) {
+    if (refused_.count(target.window)) return false;
+    scale = std::max(scale, 1);
+    Picture& picture = pictures_[target.window];
+    const int width = surface.width * scale, height = surface.height * scale;
+    if (width <= 0 || height <= 0) return true;
+    IntRect send = Intersect(area, IntRect{0, 0, surface.width, surface.height});
+    if (picture.width != width || picture.height != height || !picture.pixmap) {
+        if (!MakePixmap(target, picture, width, height)) {
+            FreePixmap(picture);
+            pictures_.erase(target.window);
+            refused_.insert(target.window);
+            return false;
+        }
+        // A new pixmap holds nothing yet: all of it is sent.
+        send = IntRect{0, 0, surface.width, surface.height};
+    }
+    if (send.Empty()) return true;
+    SendArea(picture, surface, send, scale);
+    XClearArea(DisplayOf(target.display), target.window, send.left * scale, send.top * scale,
+               static_cast<unsigned>(send.Width() * scale),
+               static_cast<unsigned>(send.Height() * scale), False);
+    XFlush(DisplayOf(target.display));
+    return true;
+}
+
+void X11WindowPictures::SendArea(const Picture& picture, const Surface& surface,
+                                 const IntRect& area, int scale) {
+    Display* display = DisplayOf(picture.display);
+    const int left = area.left * scale, right = area.right * scale;
+    const int width = right - left;
+    const int rowsPerBand = std::max(1, kBandPixels / width);
+    band_.resize(static_cast<std::size_t>(width) * std::min(rowsPerBand, area.Height() * scale));
+    for (int top = area.top * scale; top < area.bottom * scale; top += rowsPerBand) {
+        const int rows = std::min(rowsPerBand, area.bottom * scale - top);
+        for (int r = 0; r < rows; ++r) {
+            const std::uint32_t* source = surface.Row((top + r) / scale);
+            std::uint32_t* out = band_.data() + static_cast<std::size_t>(r) * width;
+            if (scale == 1) {
+                std::memcpy(out, source + left, sizeof(std::uint32_t) * width);
+            } else {
+                for (int x = 0; x < width; ++x) out[x] = source[(left + x) / scale];
+            }
+        }
+        XImage* image = XCreateImage(display, static_cast<Visual*>(picture.visual),
+                                     static_cast<unsigned>(picture.depth), ZPixmap, 0,
+                                     reinterpret_cast<char*>(band_.data()),
+                                     static_cast<unsigned>(width), static_cast<unsigned>(rows),
+                                     32, width * 4);
+        if (!image) return;
+        image->byte_order = OurByteOrder();
+        XPutImage(display, picture.pixmap, static_cast<GC>(picture.gc), image, 0, 0, left, top,
+                  static_cast<unsigned>(width), static_cast<unsigned>(rows));
+        image->data = nullptr; // the pixels stay ours
+        XDestroyImage(image);
+    }
+}
+
+} // namespace platform
