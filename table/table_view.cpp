@@ -1,5 +1,6 @@
 #include "table/table_view.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "framework/gdi_guards.h"
@@ -116,15 +117,21 @@ void TTableView::PaintArea(HDC dc, const RECT& r) {
 
 void TTableView::PaintOffScreen(HDC dc, const RECT& r) {
     const int width = r.right - r.left;
-    const int height = r.bottom - r.top;
-    if (width <= 0 || height <= 0) return;
-    const HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
-    {
-        const MemoryContext memory(dc, bitmap);
-        PaintArea(memory, r);
-        BitBlt(dc, r.left, r.top, width, height, memory, 0, 0, SRCCOPY);
+    if (width <= 0 || r.bottom <= r.top) return;
+    // A large area goes through the bitmap a band of rows at a time. The window shows the
+    // whole of it at once when the painting is over, as from one bitmap, but a repaint of
+    // the whole table needs no bitmap the size of the table.
+    const int bandRows = std::max(1, OffScreenBandPixels / width);
+    for (int top = r.top; top < r.bottom; top += bandRows) {
+        const RECT band{r.left, top, r.right, std::min<int>(r.bottom, top + bandRows)};
+        const HBITMAP bitmap = CreateCompatibleBitmap(dc, width, band.bottom - band.top);
+        {
+            const MemoryContext memory(dc, bitmap);
+            PaintArea(memory, band);
+            BitBlt(dc, band.left, band.top, width, band.bottom - band.top, memory, 0, 0, SRCCOPY);
+        }
+        DeleteObject(bitmap);
     }
-    DeleteObject(bitmap);
 }
 
 void TTableView::RefreshArea(const RECT& r) {

@@ -60,6 +60,8 @@ public:
 
     // The last-registered hotspot whose rectangle holds the point, or nullptr.
     Hotspot* HotspotAt(std::int16_t x, std::int16_t y);
+    // Pixels of the largest off-screen bitmap a paint uses (a quarter of a megabyte).
+    static constexpr int OffScreenBandPixels = 65536;
     // Paints r through an off-screen bitmap into dc at r's place.
     void PaintOffScreen(HDC dc, const RECT& r);
 

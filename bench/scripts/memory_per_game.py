@@ -4,10 +4,14 @@
 closed with the keyboard, the title is checked to name the game, and then the table is
 played on with random clicks and drags (a fixed seed) while the resident size is sampled.
 Printed per game: the peak resident size (VmHWM) and the resident size at the end (VmRSS).
+The games are started as a player starts the program again: one home, settings folder and
+cache folder for the whole run, warmed by one start first; --first-start gives every game
+empty ones instead, as on the very first start.
 
-Target: at most 30 MB. Needs xdotool.
+Target: at most 30 MB. Needs xdotool. --breakdown prints, per game, the mappings that hold
+the most resident memory at the end (from /proc/PID/smaps).
 Usage: bench/scripts/memory_per_game.py [--program build/pellix] [--moves 60] [--shots DIR]
-                                        [--check]"""
+                                        [--check] [--breakdown N] [--first-start]"""
 
 import argparse
 import os
@@ -37,6 +41,23 @@ def memory_kb(pid):
     return values
 
 
+def resident_by_mapping(pid):
+    """(kB resident, of which anonymous kB, mapping name) per mapped file or kind, largest
+    first."""
+    resident, anonymous = {}, {}
+    name = None
+    with open(f"/proc/{pid}/smaps") as smaps:
+        for line in smaps:
+            fields = line.split()
+            if fields and "-" in fields[0] and not fields[0].endswith(":"):
+                name = fields[5] if len(fields) > 5 else "[anonymous]"
+            elif fields and fields[0] == "Rss:":
+                resident[name] = resident.get(name, 0) + int(fields[1])
+            elif fields and fields[0] == "Anonymous:":
+                anonymous[name] = anonymous.get(name, 0) + int(fields[1])
+    return sorted(((kb, anonymous.get(n, 0), n) for n, kb in resident.items()), reverse=True)
+
+
 def xdotool(env, *args):
     return subprocess.run(["xdotool", *map(str, args)], env=env, capture_output=True,
                           text=True, timeout=10).stdout.strip()
@@ -60,13 +81,17 @@ def play(env, window, width, height, moves, rng):
         time.sleep(0.05)
 
 
-def measure_game(program, xvfb, game, name, moves, seed, shots, extra_env=None):
+def measure_game(program, xvfb, game, name, moves, seed, shots, extra_env=None, breakdown=0):
+    """Plays one game; extra_env may name the HOME, XDG_CONFIG_HOME and XDG_CACHE_HOME to
+    keep (the settings file in that XDG_CONFIG_HOME is written anew), else they are new."""
     display = Display(xvfb.display)
     display.listen_for_new_windows()
-    with tempfile.TemporaryDirectory() as config:
-        figures.store_settings(config, game, sound=False)
-        env = figures.desktop_environment(xvfb.display, config)
+    with tempfile.TemporaryDirectory() as fresh:
+        env = figures.desktop_environment(xvfb.display, os.path.join(fresh, "config"))
+        env["HOME"] = os.path.join(fresh, "home")
+        env["XDG_CACHE_HOME"] = os.path.join(fresh, "cache")
         env.update(extra_env or {})
+        figures.store_settings(env["XDG_CONFIG_HOME"], game, sound=False)
         process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         try:
@@ -92,6 +117,8 @@ def measure_game(program, xvfb, game, name, moves, seed, shots, extra_env=None):
             if process.poll() is not None:
                 raise RuntimeError("the program ended while being played")
             memory = memory_kb(process.pid)
+            for kb, anonymous, mapping in resident_by_mapping(process.pid)[:breakdown]:
+                print(f"    {kb:6d} kB  ({anonymous:6d} kB anonymous)  {mapping}")
             if shots:
                 save_png(os.path.join(shots, f"played_{name.lower()}.png"), width, height,
                          display.pixels(main, 0, 0, width, height))
@@ -109,15 +136,27 @@ def main():
     parser.add_argument("--seed", type=int, default=15)
     parser.add_argument("--shots", help="save a picture of each game as played into this folder")
     parser.add_argument("--check", action="store_true", help="fail when over the target")
+    parser.add_argument("--breakdown", type=int, default=0, metavar="N",
+                        help="print the N mappings holding the most memory at each game's end")
+    parser.add_argument("--first-start", action="store_true",
+                        help="start every game with an empty home, settings and cache folder")
     args = parser.parse_args()
     program = os.path.abspath(args.program)
 
     worst = 0.0
-    print(f"resident memory while playing, {args.moves} random clicks and drags a game (MB)")
-    with Xvfb() as xvfb:
+    start = "a first start each" if args.first_start else "started again"
+    print(f"resident memory while playing, {args.moves} random clicks and drags a game, "
+          f"{start} (MB)")
+    with Xvfb() as xvfb, tempfile.TemporaryDirectory() as kept:
+        folders = {name: os.path.join(kept, folder) for name, folder in
+                   (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"))}
+        if not args.first_start:
+            # What a first start leaves for the later ones.
+            measure_game(program, xvfb, GAMES[0][0], GAMES[0][1], 0, args.seed, None, folders)
         for game, name in GAMES:
             title, hwm, rss, _ = measure_game(program, xvfb, game, name, args.moves, args.seed,
-                                                 args.shots)
+                                              args.shots, None if args.first_start else folders,
+                                              args.breakdown)
             worst = max(worst, hwm / 1024)
             print(f"  {name:10s} peak (VmHWM) {hwm / 1024:5.1f}  at the end (VmRSS) "
                   f"{rss / 1024:5.1f}   title {title!r}")

@@ -141,17 +141,19 @@ def line(name, runs):
 
 
 def play_each_game(program, xvfb, moves):
+    """Each game as on a later start: home, settings and cache folders kept from game to game
+    (the first start among them warms them, unmeasured)."""
     played = []
-    home = Home(kept=True)
-    try:
+    with tempfile.TemporaryDirectory() as kept:
+        folders = {name: os.path.join(kept, folder) for name, folder in
+                   (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"))}
+        folders["PELLIX_SEED"] = SEED
+        first_game, first_name = memory_per_game.GAMES[0]
+        memory_per_game.measure_game(program, xvfb, first_game, first_name, 0, 15, None, folders)
         for game, name in memory_per_game.GAMES:
-            _, env = home.environment(xvfb.display)
-            extra = {key: env[key] for key in ("HOME", "XDG_CACHE_HOME", "PELLIX_SEED")}
             _, hwm, rss, peak = memory_per_game.measure_game(program, xvfb, game, name, moves,
-                                                             15, None, extra)
+                                                             15, None, folders)
             played.append((name, hwm, rss, peak))
-    finally:
-        home.close()
     return played
 
 

@@ -50,6 +50,29 @@ TEST_F(TableViewTest, PaintAreaDrawsThePilesOverTheTable) {
     pile.Hide();
 }
 
+TEST_F(TableViewTest, AWholeTableRepaintShowsWhatOneBitmapOfItWouldHold) {
+    // The repaint goes through bands of rows; piles and fans cross the bands' edges.
+    const int width = ClientWidth(viewWindow), height = ClientHeight(viewWindow);
+    const int bandRows = TTableView::OffScreenBandPixels / width;
+    ASSERT_LT(bandRows, height / 2);
+    AddPile(10, std::int16_t(bandRows - 30), 0, 17, {Down(1, 0), Up(12, 1), Up(11, 2), Up(10, 3)});
+    AddPile(300, std::int16_t(2 * bandRows - 50), 14, 0, {Up(1, 3), Up(13, 0)});
+    const HDC dc = CreateCompatibleDC(HDC());
+    const HBITMAP bitmap = CreateCompatibleBitmap(HDC(), width, height);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    view->PaintArea(dc, RECT{0, 0, width, height});
+    InvalidateRect(viewWindow, nullptr, TRUE);
+    UpdateWindow(viewWindow);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            ASSERT_EQ(ViewPixel(x, y), GetPixel(dc, x, y) & 0xFFFFFF) << x << "," << y;
+        }
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+
 TEST_F(TableViewTest, ResizingTellsEveryPileOncePerSizeChange) {
     auto& a = AddPile(20, 20, 0, 0, {});
     auto& b = AddPile(200, 20, 0, 0, {});
