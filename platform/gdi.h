@@ -32,6 +32,45 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 // offered. Answers the bytes written, 0 on failure.
 int GetObject(HGDIOBJ object, int size, void* out);
 
+// Device-independent pixels: rows of 8 bits per pixel (indices into the colour table) or 32
+// bits per pixel (blue, green, red, unused), each row padded to 4 bytes; bottom row first
+// for a positive height, top row first for a negative one.
+struct BITMAPINFOHEADER {
+    DWORD biSize = sizeof(BITMAPINFOHEADER);
+    LONG biWidth = 0;
+    LONG biHeight = 0;
+    WORD biPlanes = 1;
+    WORD biBitCount = 0;
+    DWORD biCompression = 0;
+    DWORD biSizeImage = 0;
+    LONG biXPelsPerMeter = 0;
+    LONG biYPelsPerMeter = 0;
+    DWORD biClrUsed = 0; // colour table entries; 0 means all 256 for 8 bits
+    DWORD biClrImportant = 0;
+};
+struct RGBQUAD {
+    BYTE rgbBlue = 0;
+    BYTE rgbGreen = 0;
+    BYTE rgbRed = 0;
+    BYTE rgbReserved = 0;
+};
+// The header, followed in memory by its colour table (as many entries as it needs).
+struct BITMAPINFO {
+    BITMAPINFOHEADER bmiHeader;
+    RGBQUAD bmiColors[1];
+};
+inline constexpr DWORD BI_RGB = 0;
+inline constexpr UINT DIB_RGB_COLORS = 0;
+// The header's width and height must be the bitmap's own (the height's sign says the order).
+// Copies rows [start, start + lines) of the bitmap, counted in the order the rows lie in
+// `bits`, as 32-bit pixels (the only depth offered); answers the rows copied, 0 on failure.
+int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info,
+              UINT usage);
+// Sets rows [start, start + lines) of the bitmap, counted the same way, from 8-bit or 32-bit
+// pixels; answers the rows set, 0 on failure (an index past the colour table is black).
+int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
+              const BITMAPINFO* info, UINT usage);
+
 // ---- Colours and pixels ----
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
 COLORREF GetPixel(HDC dc, int x, int y); // CLR_INVALID outside the surface or clip

@@ -18,11 +18,10 @@ bool TCardStamps::Prepare(const TCardMetrics& m, HPEN outline) {
     corner_ = m.cornerSize;
     outline_ = outline;
     mask_ = CreateCompatibleBitmap(HDC(), width_, height_);
-    HBITMAP overWhite = CreateCompatibleBitmap(HDC(), width_, height_);
+    shown_ = CreateCompatibleBitmap(HDC(), width_, height_);
     maskDC_ = MemoryContext(HDC(), mask_);
     cardDC_ = MemoryContext(HDC());
-    if (!mask_ || !overWhite || !maskDC_ || !cardDC_) {
-        if (overWhite) DeleteObject(overWhite);
+    if (!mask_ || !shown_ || !maskDC_ || !cardDC_) {
         Release();
         return false;
     }
@@ -30,12 +29,11 @@ bool TCardStamps::Prepare(const TCardMetrics& m, HPEN outline) {
     // difference inverted is the mask, whatever pen the outline takes.
     DrawBody(maskDC_, BLACKNESS);
     {
-        const SelectedObject selected(cardDC_, overWhite);
+        const SelectedObject selected(cardDC_, shown_);
         DrawBody(cardDC_, WHITENESS);
         BitBlt(maskDC_, 0, 0, width_, height_, cardDC_, 0, 0, SRCINVERT);
         PatBlt(maskDC_, 0, 0, width_, height_, DSTINVERT);
     }
-    DeleteObject(overWhite);
 
     // The outside pixels sit in the rounded corners: find the rows they take from the top and
     // from the bottom (the straight sides between have none).
@@ -48,19 +46,23 @@ bool TCardStamps::Prepare(const TCardMetrics& m, HPEN outline) {
     }
     top_ = MeasureBand(0, topRows);
     bottom_ = MeasureBand(std::max(topRows, height_ - bottomRows), height_);
-    cards_.assign(KeyCount, HBITMAP());
+    cards_.assign(KeyCount, KeptCard{});
+    shownKey_ = -1;
     return true;
 }
 
 void TCardStamps::Release() {
-    for (HBITMAP card : cards_) {
-        if (card) DeleteObject(card);
+    for (KeptCard& card : cards_) {
+        if (card.full) DeleteObject(card.full);
     }
     cards_.clear();
     maskDC_.Delete();
     cardDC_.Delete();
     if (mask_) DeleteObject(mask_);
-    mask_ = HBITMAP();
+    if (shown_) DeleteObject(shown_);
+    mask_ = shown_ = HBITMAP();
+    shownKey_ = -1;
+    pixels_ = {};
     top_ = bottom_ = Band{};
 }
 
@@ -94,21 +96,95 @@ bool TCardStamps::ClearOfCorners(const RECT& area) const {
     return true;
 }
 
-HBITMAP TCardStamps::Compose(const std::function<void(HDC)>& drawOnBody) {
-    HBITMAP card = CreateCompatibleBitmap(HDC(), width_, height_);
-    if (!card) return card;
-    const SelectedObject selected(cardDC_, card);
-    DrawBody(cardDC_, WHITENESS);
-    drawOnBody(cardDC_);
-    return card;
+bool TCardStamps::Compose(int key, const std::function<void(HDC)>& drawOnBody) {
+    {
+        const SelectedObject selected(cardDC_, shown_);
+        DrawBody(cardDC_, WHITENESS);
+        drawOnBody(cardDC_);
+    }
+    shownKey_ = key;
+    Keep(cards_[key]);
+    return cards_[key].kept;
+}
+
+void TCardStamps::Keep(KeptCard& card) {
+    BITMAPINFO info{};
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -height_;
+    info.bmiHeader.biBitCount = 32;
+    pixels_.resize(static_cast<std::size_t>(width_) * height_);
+    if (GetDIBits(HDC(), shown_, 0, height_, pixels_.data(), &info, DIB_RGB_COLORS) != height_)
+        return;
+    const std::size_t rowBytes = (static_cast<std::size_t>(width_) + 3) & ~std::size_t(3);
+    std::vector<std::uint8_t> indices(rowBytes * height_);
+    std::vector<std::uint32_t> table;
+    // Most neighbours share a colour: the last one found is tried first.
+    std::uint32_t last = pixels_[0] + 1;
+    std::uint8_t lastIndex = 0;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const std::uint32_t pixel = pixels_[static_cast<std::size_t>(y) * width_ + x];
+            if (pixel != last) {
+                auto found = std::find(table.begin(), table.end(), pixel);
+                if (found == table.end()) {
+                    if (table.size() == 256) {
+                        // Too many colours for a table: the card keeps its own bitmap.
+                        card.full = CreateCompatibleBitmap(HDC(), width_, height_);
+                        if (!card.full) return;
+                        const MemoryContext fullDC(HDC(), card.full);
+                        const SelectedObject selected(cardDC_, shown_);
+                        BitBlt(fullDC, 0, 0, width_, height_, cardDC_, 0, 0, SRCCOPY);
+                        card.kept = true;
+                        return;
+                    }
+                    found = table.insert(table.end(), pixel);
+                }
+                last = pixel;
+                lastIndex = static_cast<std::uint8_t>(found - table.begin());
+            }
+            indices[static_cast<std::size_t>(y) * rowBytes + x] = lastIndex;
+        }
+    }
+    card.indices = std::move(indices);
+    card.colours.clear();
+    for (std::uint32_t colour : table) {
+        card.colours.push_back(RGBQUAD{static_cast<BYTE>(colour), static_cast<BYTE>(colour >> 8),
+                                       static_cast<BYTE>(colour >> 16), 0});
+    }
+    card.kept = true;
+}
+
+HBITMAP TCardStamps::Show(int key) {
+    KeptCard& card = cards_[key];
+    if (card.full) return card.full;
+    if (shownKey_ != key) {
+        // The header with the card's colour table right behind it, as the call reads it.
+        struct {
+            BITMAPINFOHEADER header;
+            RGBQUAD colours[256];
+        } info{};
+        info.header.biWidth = width_;
+        info.header.biHeight = -height_;
+        info.header.biBitCount = 8;
+        info.header.biClrUsed = static_cast<DWORD>(card.colours.size());
+        std::copy(card.colours.begin(), card.colours.end(), info.colours);
+        if (SetDIBits(HDC(), shown_, 0, height_, card.indices.data(),
+                      reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS) != height_) {
+            shownKey_ = -1;
+            return HBITMAP();
+        }
+        shownKey_ = key;
+    }
+    return shown_;
 }
 
 bool TCardStamps::Stamp(HDC dc, int key, int x, int y,
                         const std::function<void(HDC)>& drawOnBody) {
     if (!Ready() || key < 0 || key >= KeyCount) return false;
-    if (!cards_[key]) cards_[key] = Compose(drawOnBody);
-    if (!cards_[key]) return false;
-    const SelectedObject selected(cardDC_, cards_[key]);
+    if (!cards_[key].kept && !Compose(key, drawOnBody)) return false;
+    const HBITMAP card = Show(key);
+    if (!card) return false;
+    const SelectedObject selected(cardDC_, card);
     const int middleTop = top_.bottom, middleBottom = bottom_.top;
     if (middleBottom > middleTop) {
         BitBlt(dc, x, y + middleTop, width_, middleBottom - middleTop, cardDC_, 0, middleTop,

@@ -3,10 +3,15 @@
 // the card. So each card is composed once over white and kept, and a stamp copies it whole
 // except in the four corner blocks, where the destination is kept outside the body and
 // combined with the card exactly as composing the card on top of it would have done.
+// A kept card holds few colours, so it is kept as one byte per pixel and a colour table, and
+// made pixels again in one bitmap when it is stamped (unless that bitmap holds it already).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "platform/gdi.h"
 
 #include "framework/gdi_guards.h"
 #include "platform/types.h"
@@ -46,7 +51,21 @@ private:
         int left = 0, right = 0;
     };
 
-    HBITMAP Compose(const std::function<void(HDC)>& drawOnBody);
+    // A composed card: its pixels as indices into its own colour table, rows top first and
+    // padded as device-independent rows are; or, with more colours than a table holds, a
+    // bitmap of its own.
+    struct KeptCard {
+        bool kept = false;
+        std::vector<std::uint8_t> indices;
+        std::vector<RGBQUAD> colours;
+        HBITMAP full;
+    };
+
+    // Composes card `key` into the shown bitmap and keeps it.
+    bool Compose(int key, const std::function<void(HDC)>& drawOnBody);
+    void Keep(KeptCard& card);
+    // The bitmap holding card `key`'s pixels, made so from what is kept if need be.
+    HBITMAP Show(int key);
     void DrawBody(HDC dc, DWORD background) const;
     Band MeasureBand(int top, int bottom) const;
     void StampBand(HDC dc, const Band& band, int x, int y) const;
@@ -57,5 +76,8 @@ private:
     MemoryContext maskDC_; // draws into mask_
     MemoryContext cardDC_; // a composed card is selected here while it is drawn or stamped
     Band top_, bottom_;
-    std::vector<HBITMAP> cards_;
+    std::vector<KeptCard> cards_;
+    HBITMAP shown_;        // the pixels of the card last composed or stamped
+    int shownKey_ = -1;
+    std::vector<std::uint32_t> pixels_; // a composed card's pixels being kept
 };

@@ -34,6 +34,22 @@ void BM_DrawLargeCardFace(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawLargeCardFace);
 
+// Two faces in turn: each is made pixels again from what is kept before it is drawn.
+void BM_DrawLargeCardFacesInTurn(benchmark::State& state) {
+    StartCards();
+    HDC dc = CreateCompatibleDC(HDC());
+    HBITMAP target = MakeBitmap(200, 200);
+    HGDIOBJ old = SelectObject(dc, target);
+    const TCard cards[] = {TCard(MakeCard(11, 2) | FACE_UP_BIT), TCard(MakeCard(9, 1) | FACE_UP_BIT)};
+    int turn = 0;
+    for (auto _ : state) DrawCardFace(dc, cards[turn ^= 1], 20, 20);
+    SelectObject(dc, old);
+    DeleteObject(target);
+    DeleteDC(dc);
+    DoneCardImages();
+}
+BENCHMARK(BM_DrawLargeCardFacesInTurn);
+
 void BM_AnimationStepOfALargeCard(benchmark::State& state) {
     StartCards();
     WNDCLASS wc;

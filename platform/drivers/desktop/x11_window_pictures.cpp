@@ -160,6 +160,7 @@ void X11WindowPictures::SendArea(const Picture& picture, const Surface& surface,
     const int left = area.left * scale, right = area.right * scale;
     const int width = right - left;
     const int rowsPerBand = std::max(1, kBandPixels / width);
+    band_.reserve(kBandPixels); // once, at its largest: a band is never more, unless one row is
     band_.resize(static_cast<std::size_t>(width) * std::min(rowsPerBand, area.Height() * scale));
     for (int top = area.top * scale; top < area.bottom * scale; top += rowsPerBand) {
         const int rows = std::min(rowsPerBand, area.bottom * scale - top);

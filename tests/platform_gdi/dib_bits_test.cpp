@@ -1,0 +1,103 @@
+// A bitmap's pixels read and written as device-independent rows: the row order the height's
+// sign gives, the padding of rows, the colour table of 8-bit rows, and what is refused.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "tests/platform_gdi/canvas.h"
+
+namespace {
+
+COLORREF Sample(int x, int y) { return RGB(40 * x + 7, 50 * y + 3, 11 * (x + y)); }
+
+BITMAPINFOHEADER Header(int width, int height, WORD bits) {
+    BITMAPINFOHEADER header;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biBitCount = bits;
+    return header;
+}
+
+// A header with a colour table of the given entries behind it.
+struct EightBitInfo {
+    BITMAPINFOHEADER header;
+    RGBQUAD colours[256];
+    BITMAPINFO* info() { return reinterpret_cast<BITMAPINFO*>(this); }
+};
+
+TEST(DibBits, ThirtyTwoBitRowsComeInTheOrderTheHeightSays) {
+    Canvas canvas(3, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 3; ++x) SetPixel(canvas.dc(), x, y, Sample(x, y));
+    for (const int height : {4, -4}) {
+        BITMAPINFO info{Header(3, height, 32), {}};
+        std::vector<std::uint32_t> rows(3 * 4, 0xDEADBEEF);
+        ASSERT_EQ(GetDIBits(HDC(), canvas.bitmap(), 0, 4, rows.data(), &info, DIB_RGB_COLORS), 4);
+        for (int r = 0; r < 4; ++r) {
+            const int y = height < 0 ? r : 3 - r;
+            for (int x = 0; x < 3; ++x) {
+                const COLORREF c = Sample(x, y);
+                const std::uint32_t pixel = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+                EXPECT_EQ(rows[r * 3 + x], pixel) << "height " << height << " row " << r;
+            }
+        }
+        // Written back whole, then only the middle rows: the same bitmap.
+        ASSERT_EQ(SetDIBits(HDC(), canvas.bitmap(), 0, 4, rows.data(), &info, DIB_RGB_COLORS), 4);
+        ASSERT_EQ(SetDIBits(HDC(), canvas.bitmap(), 1, 2, rows.data() + 3, &info, DIB_RGB_COLORS), 2);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 3; ++x) EXPECT_EQ(canvas.At(x, y), Sample(x, y));
+    }
+}
+
+TEST(DibBits, EightBitRowsArePaddedAndLookedUpInTheColourTable) {
+    Canvas canvas(3, 2, RGB(1, 2, 3));
+    EightBitInfo eight{Header(3, -2, 8), {}};
+    eight.header.biClrUsed = 3;
+    eight.colours[0] = RGBQUAD{0x10, 0x20, 0x30, 0};
+    eight.colours[1] = RGBQUAD{0xFF, 0x00, 0x80, 0x77}; // the unused byte is ignored
+    eight.colours[2] = RGBQUAD{0x01, 0x02, 0x03, 0};
+    // Rows of 3 indices padded to 4 bytes; index 9 lies past the table's 3 entries.
+    const std::uint8_t rows[] = {0, 1, 2, 0xEE, 2, 9, 1, 0xEE};
+    ASSERT_EQ(SetDIBits(HDC(), canvas.bitmap(), 0, 2, rows, eight.info(), DIB_RGB_COLORS), 2);
+    EXPECT_EQ(canvas.At(0, 0), RGB(0x30, 0x20, 0x10));
+    EXPECT_EQ(canvas.At(1, 0), RGB(0x80, 0x00, 0xFF));
+    EXPECT_EQ(canvas.At(2, 0), RGB(0x03, 0x02, 0x01));
+    EXPECT_EQ(canvas.At(0, 1), RGB(0x03, 0x02, 0x01));
+    EXPECT_EQ(canvas.At(1, 1), RGB(0, 0, 0));
+    EXPECT_EQ(canvas.At(2, 1), RGB(0x80, 0x00, 0xFF));
+}
+
+TEST(DibBits, WhatDoesNotDescribeTheBitmapIsRefusedAndChangesNothing) {
+    Canvas canvas(2, 2, RGB(9, 9, 9));
+    std::vector<std::uint32_t> rows(16, 0);
+    struct Case {
+        const char* what;
+        BITMAPINFOHEADER header;
+        UINT start, lines;
+    };
+    BITMAPINFOHEADER compressed = Header(2, 2, 32);
+    compressed.biCompression = 1;
+    const Case cases[] = {
+        {"another width", Header(3, 2, 32), 0, 2},
+        {"another height", Header(2, 3, 32), 0, 2},
+        {"rows past the end", Header(2, 2, 32), 1, 2},
+        {"no rows", Header(2, 2, 32), 0, 0},
+        {"a depth not offered", Header(2, 2, 24), 0, 2},
+        {"compressed rows", compressed, 0, 2},
+    };
+    for (const Case& c : cases) {
+        BITMAPINFO info{c.header, {}};
+        EXPECT_EQ(SetDIBits(HDC(), canvas.bitmap(), c.start, c.lines, rows.data(), &info,
+                            DIB_RGB_COLORS), 0) << c.what;
+        EXPECT_EQ(GetDIBits(HDC(), canvas.bitmap(), c.start, c.lines, rows.data(), &info,
+                            DIB_RGB_COLORS), 0) << c.what;
+    }
+    BITMAPINFO info{Header(2, 2, 32), {}};
+    EXPECT_EQ(SetDIBits(HDC(), HBITMAP(), 0, 2, rows.data(), &info, DIB_RGB_COLORS), 0);
+    EXPECT_EQ(GetDIBits(HDC(), canvas.bitmap(), 0, 2, nullptr, &info, DIB_RGB_COLORS), 0);
+    EXPECT_EQ(canvas.At(0, 0), RGB(9, 9, 9));
+    EXPECT_EQ(canvas.At(1, 1), RGB(9, 9, 9));
+}
+
+} // namespace
