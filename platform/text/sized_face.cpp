@@ -7,7 +7,12 @@
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <map>
 
@@ -54,25 +59,67 @@ int WeightedAverageUnits(FT_Face face) {
     return static_cast<int>(total / 1000);
 }
 
+// FreeType's reads of a face file: a count of 0 is a move, answered 0 when it is allowed.
+unsigned long ReadFaceFile(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                           unsigned long count) {
+    if (count == 0) return offset <= stream->size ? 0 : 1;
+    const int file = static_cast<int>(stream->descriptor.value);
+    unsigned long done = 0;
+    while (done < count) {
+        const ssize_t got = pread(file, buffer + done, count - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<unsigned long>(got);
+    }
+    return done;
+}
+
+void CloseFaceFile(FT_Stream stream) {
+    if (stream->descriptor.value >= 0) close(static_cast<int>(stream->descriptor.value));
+    stream->descriptor.value = -1;
+}
+
 } // namespace
 
+// The face file is read as FreeType asks for its parts rather than mapped whole: only the
+// tables FreeType keeps take memory, not every page of the file it has looked at.
 struct SizedFace::FaceHandle {
+    FT_StreamRec stream{};
     FT_Face face = nullptr;
+    FaceHandle() { stream.descriptor.value = -1; }
     ~FaceHandle() {
-        if (face) FT_Done_Face(face);
+        if (face) FT_Done_Face(face); // closes the stream
+        else CloseFaceFile(&stream);
+    }
+    FaceHandle(const FaceHandle&) = delete;
+    FaceHandle& operator=(const FaceHandle&) = delete;
+
+    bool Open(const std::string& path, int index) {
+        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0) return false;
+        stream.descriptor.value = file;
+        struct stat status {};
+        if (fstat(file, &status) != 0 || status.st_size <= 0) return false;
+        stream.size = static_cast<unsigned long>(status.st_size);
+        stream.read = ReadFaceFile;
+        stream.close = CloseFaceFile;
+        FT_Open_Args args{};
+        args.flags = FT_OPEN_STREAM;
+        args.stream = &stream;
+        if (FT_Open_Face(Library(), &args, index, &face) != 0) {
+            face = nullptr; // FreeType has closed the stream on its way out
+            return false;
+        }
+        return FT_IS_SCALABLE(face);
     }
 };
 
 SizedFace::SizedFace(const FaceChoice& choice, const LogicalFont& logical) : choice_(choice) {
-    FT_Face face = nullptr;
-    if (!choice.path.empty() && Library() &&
-        FT_New_Face(Library(), choice.path.c_str(), choice.index, &face) == 0 &&
-        FT_IS_SCALABLE(face)) {
-        face_ = std::make_unique<FaceHandle>();
-        face_->face = face;
-    } else if (face) {
-        FT_Done_Face(face);
+    if (!choice.path.empty() && Library()) {
+        auto handle = std::make_unique<FaceHandle>();
+        if (handle->Open(choice.path, choice.index)) face_ = std::move(handle);
     }
+    FT_Face face = face_ ? face_->face : nullptr;
 
     if (!face_) {
         pixelSize_ = logical.height < 0 ? std::clamp(-logical.height, 1, 512)
