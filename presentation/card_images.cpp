@@ -153,10 +153,16 @@ void LoadPieces(TCardSize size) {
 void DrawCardFace(HDC dc, TCard card, std::int16_t x, std::int16_t y) {
     CardImageState& s = State();
     if (card == NO_CARD || !s.scratchDC) return;
+    bool composed = false;
     const auto drawPieces = [&](HDC cardDC) {
         DrawFacePieces(cardDC, s.pieceDC, s.pieces, s.metrics, card);
+        composed = true;
     };
-    if (s.stamps.Stamp(dc, FaceKey(card), x, y, drawPieces)) return;
+    if (s.stamps.Stamp(dc, FaceKey(card), x, y, drawPieces)) {
+        const TPip pip = PipOf(card);
+        if (composed && pip >= 10 && pip <= KING_PIP) s.pieces.ForgetCourtPicture(pip - 10, SuitOf(card));
+        return;
+    }
     ComposeCardBody(s, dc, x, y);
     DrawFacePieces(s.scratchDC, s.pieceDC, s.pieces, s.metrics, card);
     BitBlt(dc, x, y, s.metrics.width, s.metrics.height, s.scratchDC, 0, 0, SRCCOPY);

@@ -60,6 +60,13 @@ const TPiece& TPieceSet::CourtPicture(int rank, TSuit suit) const {
     return Get(base_ + 78 + 4 * rank + suit);
 }
 
+void TPieceSet::ForgetCourtPicture(int rank, TSuit suit) {
+    auto found = pieces_.find(base_ + 78 + 4 * rank + suit);
+    if (found == pieces_.end()) return;
+    if (found->second.bitmap) DeleteObject(found->second.bitmap);
+    pieces_.erase(found);
+}
+
 const TPiece& TPieceSet::Get(int id) const {
     auto found = pieces_.find(id);
     if (found != pieces_.end()) return found->second;

@@ -32,6 +32,9 @@ public:
     const TPiece& PipSymbol(TSuit suit, bool rotated) const;
     const TPiece& CornerSuit(TSuit suit, bool rotated) const;
     const TPiece& CourtPicture(int rank, TSuit suit) const; // rank 0 Jack .. 2 King
+    // Frees a court picture once its card is composed and kept: it serves no other card
+    // (bar the Jack of Clubs' size, which loads it again when asked).
+    void ForgetCourtPicture(int rank, TSuit suit);
     const TPiece& AceOfSpades() const { return Get(base_); }
     const TPiece& JokerPicture() const { return Get(base_ + 90); }
     const TPiece& JokerMark(bool rotated) const { return Get(base_ + (rotated ? 159 : 59)); }
