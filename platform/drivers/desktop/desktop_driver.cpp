@@ -1,7 +1,5 @@
 #include "platform/drivers/desktop/desktop_driver.h"
 
-#include <malloc.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -30,10 +28,6 @@ DesktopDriver::~DesktopDriver() {
 
 bool DesktopDriver::Start() {
     if (videoUp_) return true;
-    // The threads that work at start (finding faces, reading the display's settings) and
-    // SDL's own would each leave an allocation arena of their own behind, resident for good;
-    // one thread does nearly all the work, so one arena serves everybody.
-    mallopt(M_ARENA_MAX, 1);
     // The window surface without a GL context shows the first frame within milliseconds;
     // the accelerated path loads a software GL first.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
