@@ -117,7 +117,18 @@ bool X11WindowPictures::MakePixmap(const X11Target& target, Picture& picture, in
         XSync(display, False);
         return false;
     }
+    // The new picture starts as the program's surface does after a resize: what it held
+    // before at the top-left, black elsewhere (new windows hold nothing but black). Made on
+    // the server, so a resize sends no more than what is drawn afterwards.
+    XSetForeground(display, gc, 0);
+    XFillRectangle(display, pixmap, gc, 0, 0, static_cast<unsigned>(width),
+                   static_cast<unsigned>(height));
     Picture old = picture;
+    if (old.pixmap) {
+        XCopyArea(display, old.pixmap, pixmap, gc, 0, 0,
+                  static_cast<unsigned>(std::min(old.width, width)),
+                  static_cast<unsigned>(std::min(old.height, height)), 0, 0);
+    }
     picture.pixmap = pixmap;
     picture.gc = gc;
     picture.width = width;
@@ -134,16 +145,15 @@ bool X11WindowPictures::Present(const X11Target& target, const Surface& surface,
     Picture& picture = pictures_[target.window];
     const int width = surface.width * scale, height = surface.height * scale;
     if (width <= 0 || height <= 0) return true;
-    IntRect send = Intersect(area, IntRect{0, 0, surface.width, surface.height});
-    if (picture.width != width || picture.height != height || !picture.pixmap) {
-        if (!MakePixmap(target, picture, width, height)) {
-            FreePixmap(picture);
-            pictures_.erase(target.window);
-            refused_.insert(target.window);
-            return false;
-        }
-        // A new pixmap holds nothing yet: all of it is sent.
-        send = IntRect{0, 0, surface.width, surface.height};
+    const IntRect send = Intersect(area, IntRect{0, 0, surface.width, surface.height});
+    if ((picture.width != width || picture.height != height || !picture.pixmap) &&
+        !MakePixmap(target, picture, width, height)) {
+        // Shown another way from now on: nothing of ours stays behind as its background.
+        if (picture.pixmap) XSetWindowBackgroundPixmap(DisplayOf(target.display), target.window, None);
+        FreePixmap(picture);
+        pictures_.erase(target.window);
+        refused_.insert(target.window);
+        return false;
     }
     if (send.Empty()) return true;
     SendArea(picture, surface, send, scale);
