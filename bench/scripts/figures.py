@@ -30,6 +30,13 @@ def store_settings(config_home, game, sound=False):
         store.write("\n".join(lines) + "\n")
 
 
+def player_folders(root):
+    """HOME, XDG_CONFIG_HOME and XDG_CACHE_HOME below root, as a player's stay from start to
+    start."""
+    return {name: os.path.join(root, folder) for name, folder in
+            (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"))}
+
+
 def desktop_environment(display, config_home):
     env = dict(os.environ)
     env.pop("PELLIX_DRIVER", None)

@@ -87,9 +87,9 @@ def measure_game(program, xvfb, game, name, moves, seed, shots, extra_env=None, 
     display = Display(xvfb.display)
     display.listen_for_new_windows()
     with tempfile.TemporaryDirectory() as fresh:
-        env = figures.desktop_environment(xvfb.display, os.path.join(fresh, "config"))
-        env["HOME"] = os.path.join(fresh, "home")
-        env["XDG_CACHE_HOME"] = os.path.join(fresh, "cache")
+        folders = figures.player_folders(fresh)
+        env = figures.desktop_environment(xvfb.display, folders["XDG_CONFIG_HOME"])
+        env.update(folders)
         env.update(extra_env or {})
         figures.store_settings(env["XDG_CONFIG_HOME"], game, sound=False)
         process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
@@ -148,8 +148,7 @@ def main():
     print(f"resident memory while playing, {args.moves} random clicks and drags a game, "
           f"{start} (MB)")
     with Xvfb() as xvfb, tempfile.TemporaryDirectory() as kept:
-        folders = {name: os.path.join(kept, folder) for name, folder in
-                   (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"))}
+        folders = figures.player_folders(kept)
         if not args.first_start:
             # What a first start leaves for the later ones.
             measure_game(program, xvfb, GAMES[0][0], GAMES[0][1], 0, args.seed, None, folders)

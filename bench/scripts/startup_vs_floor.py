@@ -145,8 +145,7 @@ def play_each_game(program, xvfb, moves):
     (the first start among them warms them, unmeasured)."""
     played = []
     with tempfile.TemporaryDirectory() as kept:
-        folders = {name: os.path.join(kept, folder) for name, folder in
-                   (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"))}
+        folders = figures.player_folders(kept)
         folders["PELLIX_SEED"] = SEED
         first_game, first_name = memory_per_game.GAMES[0]
         memory_per_game.measure_game(program, xvfb, first_game, first_name, 0, 15, None, folders)
