@@ -62,7 +62,6 @@ void TCardStamps::Release() {
     if (shown_) DeleteObject(shown_);
     mask_ = shown_ = HBITMAP();
     shownKey_ = -1;
-    pixels_ = {};
     top_ = bottom_ = Band{};
 }
 
@@ -112,18 +111,18 @@ void TCardStamps::Keep(KeptCard& card) {
     info.bmiHeader.biWidth = width_;
     info.bmiHeader.biHeight = -height_;
     info.bmiHeader.biBitCount = 32;
-    pixels_.resize(static_cast<std::size_t>(width_) * height_);
-    if (GetDIBits(HDC(), shown_, 0, height_, pixels_.data(), &info, DIB_RGB_COLORS) != height_)
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width_) * height_);
+    if (GetDIBits(HDC(), shown_, 0, height_, pixels.data(), &info, DIB_RGB_COLORS) != height_)
         return;
     const std::size_t rowBytes = (static_cast<std::size_t>(width_) + 3) & ~std::size_t(3);
     std::vector<std::uint8_t> indices(rowBytes * height_);
     std::vector<std::uint32_t> table;
     // Most neighbours share a colour: the last one found is tried first.
-    std::uint32_t last = pixels_[0] + 1;
+    std::uint32_t last = pixels[0] + 1;
     std::uint8_t lastIndex = 0;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            const std::uint32_t pixel = pixels_[static_cast<std::size_t>(y) * width_ + x];
+            const std::uint32_t pixel = pixels[static_cast<std::size_t>(y) * width_ + x];
             if (pixel != last) {
                 auto found = std::find(table.begin(), table.end(), pixel);
                 if (found == table.end()) {

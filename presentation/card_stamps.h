@@ -79,5 +79,4 @@ private:
     std::vector<KeptCard> cards_;
     HBITMAP shown_;        // the pixels of the card last composed or stamped
     int shownKey_ = -1;
-    std::vector<std::uint32_t> pixels_; // a composed card's pixels being kept
 };

@@ -15,7 +15,7 @@ namespace {
 
 // Pixels sent per request: small enough that Xlib's scratch buffer, which keeps the largest
 // size it was ever asked for, stays small.
-constexpr int kBandPixels = 16384;
+constexpr int kBandPixels = 8192;
 
 Display* DisplayOf(void* display) { return static_cast<Display*>(display); }
 
