@@ -46,11 +46,21 @@ BmpHeader ReadBmpHeader(const std::vector<std::uint8_t>& d) {
     return h;
 }
 
-// Reads the pixel at (x, y), counted from the top, of a bottom-up 24-bit bitmap.
-std::uint32_t Pixel24(const std::vector<std::uint8_t>& d, const BmpHeader& h, int x, int y) {
-    const std::size_t stride = (static_cast<std::size_t>(h.width) * 3 + 3) & ~std::size_t{3};
-    const std::size_t at = h.pixelOffset + (h.height - 1 - y) * stride + 3 * x;
-    return (d[at + 2] << 16) | (d[at + 1] << 8) | d[at];
+std::size_t Stride(const BmpHeader& h) {
+    return ((static_cast<std::size_t>(h.width) * h.bits + 31) / 32) * 4;
+}
+
+// Reads the pixel at (x, y), counted from the top, of a bottom-up bitmap of 4, 8 or 24 bits
+// per pixel (the first two through the colour table after the header).
+std::uint32_t PixelAt(const std::vector<std::uint8_t>& d, const BmpHeader& h, int x, int y) {
+    const std::size_t row = h.pixelOffset + (h.height - 1 - y) * Stride(h);
+    if (h.bits == 24) {
+        const std::size_t at = row + 3 * static_cast<std::size_t>(x);
+        return (d[at + 2] << 16) | (d[at + 1] << 8) | d[at];
+    }
+    const std::uint8_t byte = d[row + static_cast<std::size_t>(x) * h.bits / 8];
+    const int index = h.bits == 8 ? byte : (x % 2 == 0 ? byte >> 4 : byte & 0x0F);
+    return U32(d, 14 + 40 + 4 * static_cast<std::size_t>(index)) & 0xFFFFFFu;
 }
 
 class WrittenArt : public testing::Test {
@@ -69,20 +79,38 @@ protected:
 std::unique_ptr<testing_folders::ScratchFolder> WrittenArt::folder_;
 fs::path WrittenArt::dir_;
 
-TEST_F(WrittenArt, EveryPieceIsAn24BitBitmapOfItsSize) {
+TEST_F(WrittenArt, EveryPieceIsAnUncompressedBitmapOfItsSize) {
     for (const auto& [id, want] : ExpectedPieces()) {
         const auto data = ReadAll(dir_ / ("bitmap_" + std::to_string(id) + ".bmp"));
         const BmpHeader h = ReadBmpHeader(data);
-        EXPECT_EQ(h.bits, 24) << id;
+        EXPECT_TRUE(h.bits == 4 || h.bits == 8 || h.bits == 24) << id << ": " << h.bits;
         EXPECT_EQ(h.compression, 0u) << id;
         EXPECT_GE(h.width, want.minW) << id;
         EXPECT_LE(h.width, want.maxW) << id;
         if (want.h > 0) {
             EXPECT_EQ(h.height, want.h) << id;
         }
-        const std::size_t stride = (static_cast<std::size_t>(h.width) * 3 + 3) & ~std::size_t{3};
-        EXPECT_EQ(data.size(), h.pixelOffset + stride * h.height) << id;
+        EXPECT_EQ(data.size(), h.pixelOffset + Stride(h) * h.height) << id;
     }
+}
+
+TEST_F(WrittenArt, EveryPieceHoldsThePixelsDrawnForIt) {
+    int indexed = 0;
+    for (const cardart::DrawnPiece& piece : cardart::DrawAllPieces()) {
+        const auto data = ReadAll(dir_ / ("bitmap_" + std::to_string(piece.entry.id) + ".bmp"));
+        const BmpHeader h = ReadBmpHeader(data);
+        ASSERT_EQ(h.width, piece.image.Width()) << piece.entry.id;
+        ASSERT_EQ(h.height, piece.image.Height()) << piece.entry.id;
+        if (h.bits != 24) ++indexed;
+        for (int y = 0; y < h.height; ++y) {
+            for (int x = 0; x < h.width; ++x) {
+                ASSERT_EQ(PixelAt(data, h, x, y), piece.image.At(x, y) & 0xFFFFFFu)
+                    << piece.entry.id << " at " << x << "," << y << " (" << h.bits << " bits)";
+            }
+        }
+    }
+    // The pieces are written with colour tables, and those are what was read back above.
+    EXPECT_GT(indexed, 0);
 }
 
 TEST_F(WrittenArt, BackPatternIsARedAndWhiteCheckerboardRedFirst) {
@@ -93,7 +121,7 @@ TEST_F(WrittenArt, BackPatternIsARedAndWhiteCheckerboardRedFirst) {
     ASSERT_EQ(h.bits, 24);
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
-            EXPECT_EQ(Pixel24(data, h, x, y), (x + y) % 2 == 0 ? 0xFF0000u : 0xFFFFFFu)
+            EXPECT_EQ(PixelAt(data, h, x, y), (x + y) % 2 == 0 ? 0xFF0000u : 0xFFFFFFu)
                 << x << "," << y;
         }
     }

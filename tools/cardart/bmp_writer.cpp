@@ -1,5 +1,6 @@
 #include "tools/cardart/bmp_writer.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace cardart {
@@ -19,12 +20,29 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     Put16(out, value >> 16);
 }
 
-std::vector<std::uint8_t> Encode(const Image& image, int bitsPerPixel) {
+// The colours of the image without alpha, in order of first use from the bottom row, or
+// empty when there are more than 256.
+std::vector<Colour> ColourTable(const Image& image) {
+    std::vector<Colour> table;
+    for (int y = image.Height() - 1; y >= 0; --y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const Colour c = image.At(x, y) & 0xFFFFFFu;
+            if (std::find(table.begin(), table.end(), c) != table.end()) continue;
+            if (table.size() == 256) return {};
+            table.push_back(c);
+        }
+    }
+    return table;
+}
+
+std::vector<std::uint8_t> Encode(const Image& image, int bitsPerPixel,
+                                 const std::vector<Colour>& table = {}) {
     const auto width = static_cast<std::uint32_t>(image.Width());
     const auto height = static_cast<std::uint32_t>(image.Height());
-    const std::uint32_t stride = (width * bitsPerPixel / 8 + 3) & ~3u;
+    const std::uint32_t stride = ((width * bitsPerPixel + 31) / 32) * 4;
     const std::uint32_t pixelBytes = stride * height;
-    const std::uint32_t offset = kFileHeaderSize + kInfoHeaderSize;
+    const auto tableBytes = static_cast<std::uint32_t>(4 * table.size());
+    const std::uint32_t offset = kFileHeaderSize + kInfoHeaderSize + tableBytes;
 
     std::vector<std::uint8_t> out;
     out.reserve(offset + pixelBytes);
@@ -43,11 +61,28 @@ std::vector<std::uint8_t> Encode(const Image& image, int bitsPerPixel) {
     Put32(out, pixelBytes);
     Put32(out, 2835); // 72 dots per inch
     Put32(out, 2835);
+    Put32(out, static_cast<std::uint32_t>(table.size())); // colours used
     Put32(out, 0);
-    Put32(out, 0);
+    for (Colour c : table) Put32(out, c); // blue, green, red, unused
 
     for (int y = image.Height() - 1; y >= 0; --y) {
         const std::size_t rowStart = out.size();
+        if (!table.empty()) {
+            int pending = 0, count = 0;
+            for (int x = 0; x < image.Width(); ++x) {
+                const Colour c = image.At(x, y) & 0xFFFFFFu;
+                const auto index = static_cast<int>(std::find(table.begin(), table.end(), c) - table.begin());
+                pending = (pending << bitsPerPixel) | index;
+                count += bitsPerPixel;
+                if (count == 8) {
+                    out.push_back(static_cast<std::uint8_t>(pending));
+                    pending = count = 0;
+                }
+            }
+            if (count > 0) out.push_back(static_cast<std::uint8_t>(pending << (8 - count)));
+            while (out.size() - rowStart < stride) out.push_back(0);
+            continue;
+        }
         for (int x = 0; x < image.Width(); ++x) {
             const Colour c = image.At(x, y);
             out.push_back(static_cast<std::uint8_t>(c));
@@ -63,6 +98,12 @@ std::vector<std::uint8_t> Encode(const Image& image, int bitsPerPixel) {
 } // namespace
 
 std::vector<std::uint8_t> EncodeBmp24(const Image& image) { return Encode(image, 24); }
+
+std::vector<std::uint8_t> EncodeBmpIndexed(const Image& image) {
+    const std::vector<Colour> table = ColourTable(image);
+    if (table.empty()) return Encode(image, 24);
+    return Encode(image, table.size() <= 16 ? 4 : 8, table);
+}
 
 std::vector<std::uint8_t> EncodeBmp32(const Image& image) { return Encode(image, 32); }
 

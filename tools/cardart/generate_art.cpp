@@ -39,7 +39,7 @@ std::string WriteArtwork(const std::string& outputDirectory) {
     const std::vector<DrawnPiece> pieces = DrawAllPieces();
     PieceImages byId;
     for (const DrawnPiece& piece : pieces) {
-        write(out / ("bitmap_" + std::to_string(piece.entry.id) + ".bmp"), EncodeBmp24(piece.image));
+        write(out / ("bitmap_" + std::to_string(piece.entry.id) + ".bmp"), EncodeBmpIndexed(piece.image));
         byId[piece.entry.id] = piece.image;
     }
     write(out / "BACK_PATTERN.bmp", EncodeBmp24(DrawBackPattern()));

@@ -1,5 +1,5 @@
 // Draws the whole set of card artwork and writes it into an output folder:
-//   bitmap_<id>.bmp      every card piece, 24-bit, white background
+//   bitmap_<id>.bmp      every card piece, white background, in 4, 8 or 24 bits a pixel
 //   BACK_PATTERN.bmp     the 8 x 8 back checkerboard
 //   icon_101.bmp         the 32 x 32 program icon, 32-bit with alpha; icon_101_16.bmp at 16 x 16
 //   icons/pellix_<n>.png the same icon for desktop menus, n = 16, 32, 48, 256
