@@ -8,6 +8,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/drivers/desktop/desktop_audio.h"
 #include "platform/drivers/desktop/x11_window_hints.h"
@@ -82,6 +83,10 @@ private:
     std::map<NativeWindowId, Details> details_;
     std::unique_ptr<X11WindowPictures> pictures_; // X only, where it takes our pixels
     int scale_ = 1; // real pixels per program pixel
+    // Before a wait with no end, at most this often (ms): gives freed memory back.
+    static constexpr std::uint32_t kLeftoversInterval = 2000;
+    void FreeLeftoversBeforeWaiting();
+    std::optional<std::uint32_t> leftoversFreedAt_;
 };
 
 // Appends the driver events one SDL event stands for (none for events we do not use).

@@ -3,6 +3,8 @@
 #include "platform/drivers/desktop/display_scale.h"
 #include "platform/drivers/desktop/sdl_keys.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace platform {
@@ -173,6 +175,16 @@ void DesktopDriver::Translate(const SDL_Event& event, std::vector<DriverEvent>& 
     for (NativeWindowId id : reframed) out.push_back(EventFor(Type::FrameChanged, id, 0));
 }
 
+void DesktopDriver::FreeLeftoversBeforeWaiting() {
+    // What a deal, a flight or the start gave back stays resident in the allocator's arenas,
+    // between the blocks still in use, unless handed back (some hundreds of kilobytes). Done
+    // when the program is about to wait for the player anyway, at most every few seconds.
+    const std::uint32_t now = Tick();
+    if (leftoversFreedAt_ && now - *leftoversFreedAt_ < kLeftoversInterval) return;
+    malloc_trim(0);
+    leftoversFreedAt_ = now;
+}
+
 bool DesktopDriver::WaitEvents(std::vector<DriverEvent>& out, std::uint32_t untilTick) {
     if (!videoUp_) return false;
     const std::size_t before = out.size();
@@ -186,6 +198,7 @@ bool DesktopDriver::WaitEvents(std::vector<DriverEvent>& out, std::uint32_t unti
             if (left <= 0) return true;
             timeout = left;
         }
+        if (timeout < 0) FreeLeftoversBeforeWaiting();
         // Blocks on the display connection: no polling loop while the player thinks.
         if (SDL_WaitEventTimeout(&event, timeout)) {
             Translate(event, out);
