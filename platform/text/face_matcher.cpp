@@ -2,8 +2,6 @@
 // platform's usual faces; each is mapped to an installed face of the same kind and metrics
 // first, and anything unknown falls back to a plain sans serif. Answers kept from an earlier
 // run (face_choice_store.h) spare starting fontconfig at all while they hold.
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -14,6 +12,7 @@
 
 #include "platform/base/display_opening.h"
 #include "platform/text/face_choice_store.h"
+#include "platform/text/fontconfig_library.h"
 #include "platform/text/sized_face.h"
 
 namespace platform::text {
@@ -62,10 +61,12 @@ KeptChoices& Settled() {
     return kept;
 }
 
-bool EnsureFontconfig() {
-    static const bool ready = [] {
+// fontconfig loaded and started, or null.
+const FontconfigCalls* StartedFontconfig() {
+    static const FontconfigCalls* const ready = []() -> const FontconfigCalls* {
         Settled();
-        return FcInit() == FcTrue; // at once when the thread has done it
+        const FontconfigCalls* fc = Fontconfig();
+        return fc && fc->Init() == FcTrue ? fc : nullptr; // at once when the thread has done it
     }();
     return ready;
 }
@@ -84,54 +85,59 @@ struct FaceQuestion {
 };
 
 std::optional<FontconfigAnswer> AskFontconfig(const FaceQuestion& question) {
-    if (!EnsureFontconfig()) return std::nullopt;
+    const FontconfigCalls* fc = StartedFontconfig();
+    if (!fc) return std::nullopt;
     std::optional<FontconfigAnswer> answer;
-    FcPattern* pattern = FcPatternCreate();
+    FcPattern* pattern = fc->PatternCreate();
     for (const std::string& family : question.families)
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(question.weight));
-    FcPatternAddInteger(pattern, FC_SLANT, question.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+        fc->PatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    fc->PatternAddInteger(pattern, FC_WEIGHT, fc->WeightFromOpenType(question.weight));
+    fc->PatternAddInteger(pattern, FC_SLANT, question.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    fc->PatternAddBool(pattern, FC_OUTLINE, FcTrue);
+    fc->ConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    fc->DefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+    if (FcPattern* match = fc->FontMatch(nullptr, pattern, &result)) {
         FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        if (fc->PatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
             FontconfigAnswer found;
             found.path = reinterpret_cast<const char*>(file);
             found.weight = FC_WEIGHT_REGULAR;
             found.slant = FC_SLANT_ROMAN;
-            FcPatternGetInteger(match, FC_INDEX, 0, &found.index);
-            FcPatternGetInteger(match, FC_WEIGHT, 0, &found.weight);
-            FcPatternGetInteger(match, FC_SLANT, 0, &found.slant);
+            fc->PatternGetInteger(match, FC_INDEX, 0, &found.index);
+            fc->PatternGetInteger(match, FC_WEIGHT, 0, &found.weight);
+            fc->PatternGetInteger(match, FC_SLANT, 0, &found.slant);
             answer = found;
         }
-        FcPatternDestroy(match);
+        fc->PatternDestroy(match);
     }
-    FcPatternDestroy(pattern);
+    fc->PatternDestroy(pattern);
     return answer;
 }
 
-// What fontconfig's answers rest on besides the environment: every configuration file it
-// read and the folders holding them, the font folders it scanned, and the places where a
-// user's own configuration would appear.
+// What fontconfig's answers rest on besides the environment: the library itself, every
+// configuration file it read and the folders holding them, the font folders it scanned, and
+// the places where a user's own configuration would appear. Asked once fontconfig answered.
 std::vector<std::string> FontconfigBasis() {
     std::vector<std::string> paths;
-    const auto take = [&paths](FcStrList* list, bool withFolders) {
+    const FontconfigCalls* fc = StartedFontconfig();
+    const auto take = [&paths, fc](FcStrList* list, bool withFolders) {
         if (!list) return;
-        while (FcChar8* item = FcStrListNext(list)) {
+        while (FcChar8* item = fc->StrListNext(list)) {
             const std::string path = reinterpret_cast<const char*>(item);
             paths.push_back(path);
             const std::size_t slash = path.rfind('/');
             if (withFolders && slash != std::string::npos && slash > 0)
                 paths.push_back(path.substr(0, slash));
         }
-        FcStrListDone(list);
+        fc->StrListDone(list);
     };
-    take(FcConfigGetConfigFiles(nullptr), true);
-    take(FcConfigGetConfigDirs(nullptr), false);
-    take(FcConfigGetFontDirs(nullptr), false);
+    if (const std::string library = FontconfigLibraryFile(); !library.empty()) paths.push_back(library);
+    if (fc) {
+        take(fc->ConfigGetConfigFiles(nullptr), true);
+        take(fc->ConfigGetConfigDirs(nullptr), false);
+        take(fc->ConfigGetFontDirs(nullptr), false);
+    }
     const char* home = std::getenv("HOME");
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && config[0] == '/') {
@@ -146,9 +152,10 @@ std::vector<std::string> FontconfigBasis() {
     return paths;
 }
 
-// The environment fontconfig reads and its version: kept answers hold only under the same.
+// The environment fontconfig reads and the version built against (the library's own file is
+// among what the answers rest on): kept answers hold only under the same.
 std::string FontconfigContext() {
-    std::string context = "fontconfig " + std::to_string(FcGetVersion());
+    std::string context = "fontconfig " + std::to_string(FC_VERSION);
     for (const char* name : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT", "HOME",
                              "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "FC_LANG",
                              "LC_ALL", "LC_CTYPE", "LANG"}) {
@@ -195,7 +202,9 @@ FaceChoice MatchFace(const LogicalFont& logical) {
     if (const std::optional<FontconfigAnswer> answer = Answer(question)) {
         choice.path = answer->path;
         choice.index = answer->index;
-        choice.emboldened = wantBold && FcWeightToOpenType(answer->weight) < 600;
+        // The answer's weight is on fontconfig's scale, where demibold (600 on the OpenType
+        // scale) is 180; read here without fontconfig, which a kept answer does not load.
+        choice.emboldened = wantBold && answer->weight < FC_WEIGHT_DEMIBOLD;
         choice.slanted = logical.italic && answer->slant == FC_SLANT_ROMAN;
     }
     if (choice.path.empty() || !FileReadable(choice.path)) {
@@ -229,7 +238,10 @@ void UseKeptFaceChoices(const std::string& file) {
     if (file.empty()) return;
     auto load = [file, context = kept.context] {
         FaceChoiceStore store = FaceChoiceStore::Load(file, context);
-        if (store.Empty()) FcInit();
+        // Nothing kept: fontconfig reads its configuration meanwhile.
+        if (store.Empty()) {
+            if (const FontconfigCalls* fc = Fontconfig()) fc->Init();
+        }
         return store;
     };
     try {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/text/face_choice_store.h"
+#include "platform/text/fontconfig_library.h"
 #include "platform/text/sized_face.h"
 #include "tests/support/case_name.h"
 #include "tests/support/test_folders.h"
@@ -210,6 +211,10 @@ TEST_F(KeptFaceChoices, DamagedFileGivesFontconfigsFacesAndIsWrittenAnew) {
     EXPECT_EQ(written.rfind("pellix face choices 1\n", 0), 0u);
     EXPECT_NE(written.find("\t" + asked.path + "\t"), std::string::npos);
     EXPECT_EQ(written.substr(written.size() - 4), "end\n");
+    // Another version of fontconfig, installed later, asks again.
+    ASSERT_FALSE(platform::text::FontconfigLibraryFile().empty());
+    EXPECT_NE(written.find("stamp\t" + platform::text::FontconfigLibraryFile() + "\t"),
+              std::string::npos);
 
     // The next run takes the same face from the file.
     platform::text::UseKeptFaceChoices(file.string());
