@@ -70,6 +70,14 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAP
 // pixels; answers the rows set, 0 on failure (an index past the colour table is black).
 int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
               const BITMAPINFO* info, UINT usage);
+// Draws the width x height block at (sourceX, sourceY) of the device-independent rows onto
+// the context at (x, y), clipped as any drawing is; the source's origin is its top-left for a
+// negative height and its bottom-left for a positive one. `bits` hold scan lines [start,
+// start + lines) in the order they lie; parts of the block outside them are not drawn.
+// Answers the scan lines given, 0 on failure.
+int SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, int sourceX, int sourceY,
+                      UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
+                      UINT usage);
 
 // ---- Colours and pixels ----
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);

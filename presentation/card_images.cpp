@@ -194,7 +194,7 @@ void DrawCardBack(HDC dc, std::int16_t backIndex, std::int16_t x, std::int16_t y
     // The back is copied, not combined, so it is kept only while it stays off the corners.
     const RECT backArea{left, top, left + int(info.bmWidth), top + int(info.bmHeight)};
     if (s.stamps.ClearOfCorners(backArea) &&
-        s.stamps.Stamp(dc, kBackKeys + design, x, y, drawBack))
+        s.stamps.Stamp(dc, kBackKeys + design, x, y, drawBack, TCardStamps::KeptAs::Pixels))
         return;
     ComposeCardBody(s, dc, x, y);
     drawBack(s.scratchDC);

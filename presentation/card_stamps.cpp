@@ -95,18 +95,31 @@ bool TCardStamps::ClearOfCorners(const RECT& area) const {
     return true;
 }
 
-bool TCardStamps::Compose(int key, const std::function<void(HDC)>& drawOnBody) {
+bool TCardStamps::Compose(int key, const std::function<void(HDC)>& drawOnBody, KeptAs keptAs) {
     {
         const SelectedObject selected(cardDC_, shown_);
         DrawBody(cardDC_, WHITENESS);
         drawOnBody(cardDC_);
     }
     shownKey_ = key;
-    Keep(cards_[key]);
+    Keep(cards_[key], keptAs);
     return cards_[key].kept;
 }
 
-void TCardStamps::Keep(KeptCard& card) {
+void TCardStamps::KeepPixels(KeptCard& card) {
+    card.full = CreateCompatibleBitmap(HDC(), width_, height_);
+    if (!card.full) return;
+    const MemoryContext fullDC(HDC(), card.full);
+    const SelectedObject selected(cardDC_, shown_);
+    BitBlt(fullDC, 0, 0, width_, height_, cardDC_, 0, 0, SRCCOPY);
+    card.kept = true;
+}
+
+void TCardStamps::Keep(KeptCard& card, KeptAs keptAs) {
+    if (keptAs == KeptAs::Pixels) {
+        KeepPixels(card);
+        return;
+    }
     BITMAPINFO info{};
     info.bmiHeader.biWidth = width_;
     info.bmiHeader.biHeight = -height_;
@@ -127,13 +140,7 @@ void TCardStamps::Keep(KeptCard& card) {
                 auto found = std::find(table.begin(), table.end(), pixel);
                 if (found == table.end()) {
                     if (table.size() == 256) {
-                        // Too many colours for a table: the card keeps its own bitmap.
-                        card.full = CreateCompatibleBitmap(HDC(), width_, height_);
-                        if (!card.full) return;
-                        const MemoryContext fullDC(HDC(), card.full);
-                        const SelectedObject selected(cardDC_, shown_);
-                        BitBlt(fullDC, 0, 0, width_, height_, cardDC_, 0, 0, SRCCOPY);
-                        card.kept = true;
+                        KeepPixels(card); // too many colours for a table
                         return;
                     }
                     found = table.insert(table.end(), pixel);
@@ -153,42 +160,53 @@ void TCardStamps::Keep(KeptCard& card) {
     card.kept = true;
 }
 
-HBITMAP TCardStamps::Show(int key) {
-    KeptCard& card = cards_[key];
-    if (card.full) return card.full;
+bool TCardStamps::Stamp(HDC dc, int key, int x, int y,
+                        const std::function<void(HDC)>& drawOnBody, KeptAs keptAs) {
+    if (!Ready() || key < 0 || key >= KeyCount) return false;
+    if (!cards_[key].kept && !Compose(key, drawOnBody, keptAs)) return false;
+    const KeptCard& card = cards_[key];
+    const int middleTop = top_.bottom, middleBottom = bottom_.top;
+    if (card.full) {
+        const SelectedObject selected(cardDC_, card.full);
+        if (middleBottom > middleTop) {
+            BitBlt(dc, x, y + middleTop, width_, middleBottom - middleTop, cardDC_, 0, middleTop,
+                   SRCCOPY);
+        }
+        StampBand(dc, top_, x, y);
+        StampBand(dc, bottom_, x, y);
+        return true;
+    }
+    // The kept rows' header, with the card's colour table right behind it as the calls read it.
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colours[256];
+    } rows{};
+    rows.header.biWidth = width_;
+    rows.header.biHeight = -height_;
+    rows.header.biBitCount = 8;
+    rows.header.biClrUsed = static_cast<DWORD>(card.colours.size());
+    std::copy(card.colours.begin(), card.colours.end(), rows.colours);
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(&rows);
+    // The middle goes straight from the kept rows to the destination, as far as it may draw.
+    if (middleBottom > middleTop &&
+        !SetDIBitsToDevice(dc, x, y + middleTop, width_, middleBottom - middleTop, 0, middleTop,
+                           0, height_, card.indices.data(), info, DIB_RGB_COLORS))
+        return false;
+    // The rounded ends combine with the destination: their rows are made pixels first.
     if (shownKey_ != key) {
-        // The header with the card's colour table right behind it, as the call reads it.
-        struct {
-            BITMAPINFOHEADER header;
-            RGBQUAD colours[256];
-        } info{};
-        info.header.biWidth = width_;
-        info.header.biHeight = -height_;
-        info.header.biBitCount = 8;
-        info.header.biClrUsed = static_cast<DWORD>(card.colours.size());
-        std::copy(card.colours.begin(), card.colours.end(), info.colours);
-        if (SetDIBits(HDC(), shown_, 0, height_, card.indices.data(),
-                      reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS) != height_) {
-            shownKey_ = -1;
-            return HBITMAP();
+        const std::size_t rowBytes = (static_cast<std::size_t>(width_) + 3) & ~std::size_t(3);
+        for (const Band* band : {&top_, &bottom_}) {
+            const int count = band->bottom - band->top;
+            if (count > 0 &&
+                SetDIBits(HDC(), shown_, band->top, count, card.indices.data() + band->top * rowBytes,
+                          info, DIB_RGB_COLORS) != count) {
+                shownKey_ = -1;
+                return false;
+            }
         }
         shownKey_ = key;
     }
-    return shown_;
-}
-
-bool TCardStamps::Stamp(HDC dc, int key, int x, int y,
-                        const std::function<void(HDC)>& drawOnBody) {
-    if (!Ready() || key < 0 || key >= KeyCount) return false;
-    if (!cards_[key].kept && !Compose(key, drawOnBody)) return false;
-    const HBITMAP card = Show(key);
-    if (!card) return false;
-    const SelectedObject selected(cardDC_, card);
-    const int middleTop = top_.bottom, middleBottom = bottom_.top;
-    if (middleBottom > middleTop) {
-        BitBlt(dc, x, y + middleTop, width_, middleBottom - middleTop, cardDC_, 0, middleTop,
-               SRCCOPY);
-    }
+    const SelectedObject selected(cardDC_, shown_);
     StampBand(dc, top_, x, y);
     StampBand(dc, bottom_, x, y);
     return true;

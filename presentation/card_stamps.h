@@ -3,8 +3,9 @@
 // the card. So each card is composed once over white and kept, and a stamp copies it whole
 // except in the four corner blocks, where the destination is kept outside the body and
 // combined with the card exactly as composing the card on top of it would have done.
-// A kept card holds few colours, so it is kept as one byte per pixel and a colour table, and
-// made pixels again in one bitmap when it is stamped (unless that bitmap holds it already).
+// A kept card holds few colours, so it is kept as one byte per pixel and a colour table; a
+// stamp makes the middle pixels straight on the destination, and the rounded ends in a bitmap
+// of the card's size first (unless it holds them already), to combine them.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +42,11 @@ public:
     // Draws card `key` at (x, y) on `dc`, first composing it with `drawOnBody`, which draws the
     // card's pieces onto a context holding the body (only by AND where they reach outside
     // it). False when the card cannot be kept; the caller then draws it the long way.
-    bool Stamp(HDC dc, int key, int x, int y, const std::function<void(HDC)>& drawOnBody);
+    // How a card is kept: as indices into its colour table (a quarter of the memory), or as
+    // pixels, for the card drawn far more often than any other (the back).
+    enum class KeptAs { Indexed, Pixels };
+    bool Stamp(HDC dc, int key, int x, int y, const std::function<void(HDC)>& drawOnBody,
+               KeptAs keptAs = KeptAs::Indexed);
 
 private:
     // A block of rows at the top or bottom of the card, and how far in from each side the
@@ -62,10 +67,10 @@ private:
     };
 
     // Composes card `key` into the shown bitmap and keeps it.
-    bool Compose(int key, const std::function<void(HDC)>& drawOnBody);
-    void Keep(KeptCard& card);
-    // The bitmap holding card `key`'s pixels, made so from what is kept if need be.
-    HBITMAP Show(int key);
+    bool Compose(int key, const std::function<void(HDC)>& drawOnBody, KeptAs keptAs);
+    void Keep(KeptCard& card, KeptAs keptAs);
+    // The composed card as pixels of its own.
+    void KeepPixels(KeptCard& card);
     void DrawBody(HDC dc, DWORD background) const;
     Band MeasureBand(int top, int bottom) const;
     void StampBand(HDC dc, const Band& band, int x, int y) const;
@@ -77,6 +82,6 @@ private:
     MemoryContext cardDC_; // a composed card is selected here while it is drawn or stamped
     Band top_, bottom_;
     std::vector<KeptCard> cards_;
-    HBITMAP shown_;        // the pixels of the card last composed or stamped
+    HBITMAP shown_;        // the card last composed, or the rounded ends of the last stamped
     int shownKey_ = -1;
 };

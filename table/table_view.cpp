@@ -117,21 +117,22 @@ void TTableView::PaintArea(HDC dc, const RECT& r) {
 
 void TTableView::PaintOffScreen(HDC dc, const RECT& r) {
     const int width = r.right - r.left;
-    if (width <= 0 || r.bottom <= r.top) return;
+    const int height = r.bottom - r.top;
+    if (width <= 0 || height <= 0) return;
     // A large area goes through the bitmap a band of rows at a time. The window shows the
     // whole of it at once when the painting is over, as from one bitmap, but a repaint of
     // the whole table needs no bitmap the size of the table.
-    const int bandRows = std::max(1, OffScreenBandPixels / width);
-    for (int top = r.top; top < r.bottom; top += bandRows) {
-        const RECT band{r.left, top, r.right, std::min<int>(r.bottom, top + bandRows)};
-        const HBITMAP bitmap = CreateCompatibleBitmap(dc, width, band.bottom - band.top);
-        {
-            const MemoryContext memory(dc, bitmap);
+    const int bandRows = std::clamp(OffScreenBandPixels / width, 1, height);
+    const HBITMAP bitmap = CreateCompatibleBitmap(dc, width, bandRows);
+    {
+        const MemoryContext memory(dc, bitmap);
+        for (int top = r.top; top < r.bottom; top += bandRows) {
+            const RECT band{r.left, top, r.right, std::min<int>(r.bottom, top + bandRows)};
             PaintArea(memory, band);
             BitBlt(dc, band.left, band.top, width, band.bottom - band.top, memory, 0, 0, SRCCOPY);
         }
-        DeleteObject(bitmap);
     }
+    DeleteObject(bitmap);
 }
 
 void TTableView::RefreshArea(const RECT& r) {

@@ -16,16 +16,17 @@ def default_program():
 GAMES = [(0, "Solitaire"), (1, "Klondike"), (2, "Pyramid"), (3, "Golf"), (4, "Gaps")]
 
 
-def store_settings(config_home, game, sound=False):
-    """Writes a settings file into config_home that starts the game, with sound on if asked."""
+def store_settings(config_home, game, sound=None):
+    """Writes a settings file into config_home that starts the game; sound on or off if
+    asked, else as a new player has it (on)."""
     folder = os.path.join(config_home, "quorvel")
     os.makedirs(folder, exist_ok=True)
     lines = ["REGEDIT4", "", "[HKEY_CURRENT_USER\\Software]", "",
              "[HKEY_CURRENT_USER\\Software\\Quorvel]", "",
              "[HKEY_CURRENT_USER\\Software\\Quorvel\\Pellix Solitaire]",
              f'"GameId"=dword:{game:08x}']
-    if sound:
-        lines.append('"Sound"=dword:00000001')
+    if sound is not None:
+        lines.append(f'"Sound"=dword:{int(sound):08x}')
     with open(os.path.join(folder, "user.reg"), "w") as store:
         store.write("\n".join(lines) + "\n")
 

@@ -6,12 +6,14 @@ played on with random clicks and drags (a fixed seed) while the resident size is
 Printed per game: the peak resident size (VmHWM) and the resident size at the end (VmRSS).
 The games are started as a player starts the program again: one home, settings folder and
 cache folder for the whole run, warmed by one start first; --first-start gives every game
-empty ones instead, as on the very first start.
+empty ones instead, as on the very first start. Sound is on, as a new player has it, unless
+--sound-off.
 
 Target: at most 30 MB. Needs xdotool. --breakdown prints, per game, the mappings that hold
 the most resident memory at the end (from /proc/PID/smaps).
 Usage: bench/scripts/memory_per_game.py [--program build/pellix] [--moves 60] [--shots DIR]
-                                        [--check] [--breakdown N] [--first-start]"""
+                                        [--check] [--breakdown N] [--first-start]
+                                        [--sound-off]"""
 
 import argparse
 import os
@@ -81,7 +83,8 @@ def play(env, window, width, height, moves, rng):
         time.sleep(0.05)
 
 
-def measure_game(program, xvfb, game, name, moves, seed, shots, extra_env=None, breakdown=0):
+def measure_game(program, xvfb, game, name, moves, seed, shots, extra_env=None, breakdown=0,
+                 sound=None):
     """Plays one game; extra_env may name the HOME, XDG_CONFIG_HOME and XDG_CACHE_HOME to
     keep (the settings file in that XDG_CONFIG_HOME is written anew), else they are new."""
     display = Display(xvfb.display)
@@ -91,7 +94,7 @@ def measure_game(program, xvfb, game, name, moves, seed, shots, extra_env=None, 
         env = figures.desktop_environment(xvfb.display, folders["XDG_CONFIG_HOME"])
         env.update(folders)
         env.update(extra_env or {})
-        figures.store_settings(env["XDG_CONFIG_HOME"], game, sound=False)
+        figures.store_settings(env["XDG_CONFIG_HOME"], game, sound)
         process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         try:
@@ -140,22 +143,25 @@ def main():
                         help="print the N mappings holding the most memory at each game's end")
     parser.add_argument("--first-start", action="store_true",
                         help="start every game with an empty home, settings and cache folder")
+    parser.add_argument("--sound-off", action="store_true", help="play with the sound off")
     args = parser.parse_args()
     program = os.path.abspath(args.program)
 
     worst = 0.0
     start = "a first start each" if args.first_start else "started again"
+    sound = False if args.sound_off else None
     print(f"resident memory while playing, {args.moves} random clicks and drags a game, "
-          f"{start} (MB)")
+          f"{start}, sound {'off' if args.sound_off else 'on'} (MB)")
     with Xvfb() as xvfb, tempfile.TemporaryDirectory() as kept:
         folders = figures.player_folders(kept)
         if not args.first_start:
             # What a first start leaves for the later ones.
-            measure_game(program, xvfb, GAMES[0][0], GAMES[0][1], 0, args.seed, None, folders)
+            measure_game(program, xvfb, GAMES[0][0], GAMES[0][1], 0, args.seed, None, folders,
+                         sound=sound)
         for game, name in GAMES:
             title, hwm, rss, _ = measure_game(program, xvfb, game, name, args.moves, args.seed,
                                               args.shots, None if args.first_start else folders,
-                                              args.breakdown)
+                                              args.breakdown, sound)
             worst = max(worst, hwm / 1024)
             print(f"  {name:10s} peak (VmHWM) {hwm / 1024:5.1f}  at the end (VmRSS) "
                   f"{rss / 1024:5.1f}   title {title!r}")

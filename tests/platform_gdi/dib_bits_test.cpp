@@ -68,6 +68,51 @@ TEST(DibBits, EightBitRowsArePaddedAndLookedUpInTheColourTable) {
     EXPECT_EQ(canvas.At(2, 1), RGB(0x80, 0x00, 0xFF));
 }
 
+TEST(DibBits, ToADeviceABlockOfTheRowsLandsClippedWhereAsked) {
+    // A 4 x 3 source of indices (row r, column c holds 4r + c), top-down and bottom-up.
+    EightBitInfo eight{Header(4, -3, 8), {}};
+    for (int i = 0; i < 12; ++i) eight.colours[i] = RGBQUAD{BYTE(i), BYTE(10 * i), 7, 0};
+    const auto colour = [](int index) { return RGB(7, 10 * index, index); };
+    std::uint8_t topDown[12], bottomUp[12];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) {
+            topDown[r * 4 + c] = std::uint8_t(4 * r + c);
+            bottomUp[(2 - r) * 4 + c] = std::uint8_t(4 * r + c);
+        }
+    struct Case {
+        const char* what;
+        int x, y, width, height, sourceX, sourceY;
+        bool bottomUpRows;
+        UINT start, lines;
+    };
+    const Case cases[] = {
+        {"the whole source", 1, 1, 4, 3, 0, 0, false, 0, 3},
+        {"a block of it", 2, 0, 2, 2, 1, 1, false, 0, 3},
+        {"hanging off the left and top", -1, -1, 4, 3, 0, 0, false, 0, 3},
+        {"bottom-up, its block counted from the bottom", 0, 0, 2, 2, 1, 0, true, 0, 3},
+        {"only the scan lines given", 0, 0, 4, 3, 0, 0, false, 1, 2},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(5, 4, RGB(1, 1, 1));
+        eight.header.biHeight = c.bottomUpRows ? 3 : -3;
+        const std::uint8_t* rows = (c.bottomUpRows ? bottomUp : topDown) + c.start * 4;
+        EXPECT_EQ(SetDIBitsToDevice(canvas.dc(), c.x, c.y, c.width, c.height, c.sourceX, c.sourceY,
+                                    c.start, c.lines, rows, eight.info(), DIB_RGB_COLORS),
+                  int(c.lines)) << c.what;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 5; ++x) {
+                // The source pixel under (x, y), counted from the source's top.
+                const int column = x - c.x + c.sourceX;
+                const int top = c.bottomUpRows ? 3 - c.sourceY - c.height : c.sourceY;
+                const int row = y - c.y + top;
+                const bool inBlock = x >= c.x && x < c.x + c.width && y >= c.y && y < c.y + c.height;
+                const bool given = row >= int(c.start) && row < int(c.start + c.lines);
+                const COLORREF want = inBlock && given ? colour(4 * row + column) : RGB(1, 1, 1);
+                EXPECT_EQ(canvas.At(x, y), want) << c.what << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST(DibBits, WhatDoesNotDescribeTheBitmapIsRefusedAndChangesNothing) {
     Canvas canvas(2, 2, RGB(9, 9, 9));
     std::vector<std::uint32_t> rows(16, 0);
