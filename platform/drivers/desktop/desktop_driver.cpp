@@ -57,8 +57,8 @@ bool DesktopDriver::Start() {
     // Installed before SDL opens the display, so that SDL keeps it as the handler it falls
     // back on and puts back when it closes the display on the way out.
     if (x11) IgnoreStrayX11Errors();
-    // What the display says of its scale is read meanwhile, on a connection of
-    // its own; it is used only if SDL settles on X.
+    // What the display says of its scale is read meanwhile, on a connection of its own; it is
+    // used only if SDL settles on X.
     std::future<X11DisplaySettings> reading;
     if (x11) {
         try {

@@ -54,7 +54,6 @@ X11DisplaySettings ReadX11DisplaySettings() {
     X11DisplaySettings settings;
     Display* display = XOpenDisplay(nullptr);
     if (!display) return settings;
-    settings.reached = true;
     settings.xftDpi = XftDpiFromResources(XResourceManagerString(display));
     XCloseDisplay(display);
     return settings;

@@ -21,8 +21,7 @@ namespace platform {
 // What the program needs to know of the X display before its first window: read on a
 // connection of its own (opened while SDL opens SDL's, and closed again).
 struct X11DisplaySettings {
-    bool reached = false;        // the display answered
-    int xftDpi = 0;              // Xft.dpi of its X resources, 0 when not set
+    int xftDpi = 0; // Xft.dpi of its X resources, 0 when not set (or the display not reached)
 };
 X11DisplaySettings ReadX11DisplaySettings();
 // Xlib's own locks, which older versions of it take only when asked before any other call:
