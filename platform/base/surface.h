@@ -4,13 +4,40 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/base/int_rect.h"
+
 namespace platform {
+
+struct Surface;
+
+// Holds a surface's pixels elsewhere (a display server's picture of the window) and keeps
+// only some bands of its rows in the surface itself. Code that reads or changes pixels of
+// such a surface readies the area first, no more than a band of rows at a time where it can.
+class SurfaceKeeper {
+public:
+    enum class Use {
+        Read,    // the pixels are read only
+        Change,  // the pixels are changed, and may be read to do it
+        Replace, // every pixel of the area is written without being read
+    };
+    virtual void Ready(Surface& surface, const IntRect& area, Use use) = 0;
+    // How many rows the keeper keeps or gives up together.
+    virtual int BandRows() const = 0;
+    // Gives the surface another size: what it shows stays at the top-left, black elsewhere.
+    virtual void Resize(Surface& surface, int width, int height) = 0;
+
+protected:
+    ~SurfaceKeeper() = default;
+};
 
 // Pixels are 0x00RRGGBB (the byte order SDL calls XRGB8888), rows top first.
 struct Surface {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
+    // Set on a window's surface whose pixels a display server holds; bitmaps have none.
+    // Copies and moves carry it: only the keeper itself moves a kept surface's pixels.
+    SurfaceKeeper* keeper = nullptr;
 
     Surface() = default;
     Surface(int w, int h, std::uint32_t fill = 0)
@@ -23,6 +50,10 @@ struct Surface {
         return pixels.data() + static_cast<std::size_t>(y) * width;
     }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    // Before pixels of `area` are read or changed (a kept surface only).
+    void Ready(const IntRect& area, SurfaceKeeper::Use use) {
+        if (keeper) keeper->Ready(*this, area, use);
+    }
 };
 
 // Colour value conversions between the platform's COLORREF (red in the low byte) and pixels.

@@ -143,7 +143,11 @@ void ApplyPlacement(Window& window, int x, int y, int width, int height, bool mo
     if (sized) {
         window.width = width;
         window.height = height;
-        if (topLevel && window.surface) {
+        if (topLevel && window.surface && window.surface->keeper) {
+            // The display server holds the pixels and keeps its own picture's top-left.
+            window.surface->keeper->Resize(*window.surface, width, height);
+            window.nonClientPending = true;
+        } else if (topLevel && window.surface) {
             Surface resized(width, height);
             const Surface& old = *window.surface;
             const int rows = std::min(old.height, height), columns = std::min(old.width, width);

@@ -102,8 +102,9 @@ public:
     // What the desktop's frame adds around the surface; known from the window's creation on
     // where the desktop says so in advance.
     virtual FrameExtents GetFrameExtents(NativeWindowId id) = 0;
-    // Shows the given rectangle of the window's surface now.
-    virtual void Present(NativeWindowId id, const Surface& surface, const IntRect& dirty) = 0;
+    // Shows the given rectangle of the window's surface now. The driver may take the surface
+    // into its keeping (a SurfaceKeeper) while the window lives.
+    virtual void Present(NativeWindowId id, Surface& surface, const IntRect& dirty) = 0;
     // Asks the pointer and keyboard to stay with the window while a button is held.
     virtual void SetPointerGrab(NativeWindowId id, bool grab) = 0;
 

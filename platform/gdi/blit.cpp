@@ -57,7 +57,7 @@ BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, in
     DeviceContext* src = FindDC(source);
     if (!src) return FALSE;
 
-    const Surface& from = src->Target();
+    Surface& from = src->Target();
     // Offset from a destination pixel to its source pixel, both in surface coordinates.
     const int shiftX = sourceX + src->originX - area.left;
     const int shiftY = sourceY + src->originY - area.top;
@@ -70,6 +70,9 @@ BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, in
     const Surface* read = &from;
     int readShiftX = shiftX, readShiftY = shiftY;
     if (&from == &dst->Target()) {
+        from.Ready(IntRect{wanted.left + shiftX, wanted.top + shiftY, wanted.right + shiftX,
+                           wanted.bottom + shiftY},
+                   SurfaceKeeper::Use::Read);
         snapshot.Resize(wanted.Width(), wanted.Height());
         for (int row = 0; row < wanted.Height(); ++row)
             std::memcpy(snapshot.Row(row), from.Row(wanted.top + row + shiftY) + wanted.left + shiftX,
@@ -78,11 +81,18 @@ BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, in
         readShiftX = -wanted.left;
         readShiftY = -wanted.top;
     }
+    const SurfaceKeeper::Use use =
+        rop == SRCCOPY || rop == NOTSRCCOPY ? SurfaceKeeper::Use::Replace : SurfaceKeeper::Use::Change;
     ForEachClipped(*dst, wanted, [&](Surface& to, const IntRect& r) {
+        // A kept source (another window's picture) is readied a band at a time as well.
+        if (read == &from) {
+            from.Ready(IntRect{r.left + shiftX, r.top + shiftY, r.right + shiftX, r.bottom + shiftY},
+                       SurfaceKeeper::Use::Read);
+        }
         for (int row = r.top; row < r.bottom; ++row)
             CombineRow(to.Row(row) + r.left, read->Row(row + readShiftY) + r.left + readShiftX,
                        r.Width(), rop);
-    });
+    }, use);
     return TRUE;
 }
 
@@ -114,7 +124,12 @@ BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source
     if (sourceHeight < 0) { sourceY += sourceHeight; sourceHeight = -sourceHeight; }
 
     // Nearest-pixel sampling into a snapshot, then an ordinary combine.
-    const Surface& from = src->Target();
+    Surface& from = src->Target();
+    from.Ready(Intersect(IntRect{sourceX + src->originX, sourceY + src->originY,
+                                 sourceX + src->originX + sourceWidth,
+                                 sourceY + src->originY + sourceHeight},
+                         IntRect{0, 0, from.width, from.height}),
+               SurfaceKeeper::Use::Read);
     Surface scaled(width, height);
     std::vector<bool> present(static_cast<std::size_t>(width) * height, false);
     for (int row = 0; row < height; ++row) {

@@ -125,6 +125,6 @@ int SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, int sourc
                 for (int i = 0; i < count; ++i) out[i] = from[i] & 0x00FFFFFFu;
             }
         }
-    });
+    }, SurfaceKeeper::Use::Replace);
     return static_cast<int>(lines);
 }

@@ -20,7 +20,9 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour) {
     const int sx = x + context->originX, sy = y + context->originY;
     if (!Inside(*context, sx, sy)) return CLR_INVALID;
     const std::uint32_t pixel = PixelFromColour(colour);
-    context->Target().Row(sy)[sx] = pixel;
+    Surface& target = context->Target();
+    target.Ready(IntRect{sx, sy, sx + 1, sy + 1}, SurfaceKeeper::Use::Replace);
+    target.Row(sy)[sx] = pixel;
     context->NoteDrawn(IntRect{sx, sy, sx + 1, sy + 1});
     return ColorRefFromPixel(pixel);
 }
@@ -30,5 +32,7 @@ COLORREF GetPixel(HDC dc, int x, int y) {
     if (!context) return CLR_INVALID;
     const int sx = x + context->originX, sy = y + context->originY;
     if (!Inside(*context, sx, sy)) return CLR_INVALID;
-    return ColorRefFromPixel(context->Target().Row(sy)[sx]);
+    Surface& target = context->Target();
+    target.Ready(IntRect{sx, sy, sx + 1, sy + 1}, SurfaceKeeper::Use::Read);
+    return ColorRefFromPixel(target.Row(sy)[sx]);
 }

@@ -107,7 +107,8 @@ void FillArea(DeviceContext& dc, const IntRect& area, const Ink& ink) {
         }
         case Ink::Kind::None: break;
         }
-    });
+    }, ink.kind == Ink::Kind::Set || ink.kind == Ink::Kind::Pattern ? SurfaceKeeper::Use::Replace
+                                                                     : SurfaceKeeper::Use::Change);
 }
 
 } // namespace platform::gdi

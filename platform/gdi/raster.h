@@ -2,6 +2,7 @@
 // or a destination mix, and blending of coverage.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/gdi/device_context.h"
@@ -10,14 +11,28 @@
 namespace platform::gdi {
 
 // Calls fn(surface, part) for each part of `area` (surface coordinates) that the context may
-// draw, and notes it as drawn.
-template <class Fn> void ForEachClipped(DeviceContext& dc, const IntRect& area, Fn&& fn) {
+// draw, and notes it as drawn. On a kept surface the parts are cut into the keeper's bands of
+// rows, each readied for `use` before it is drawn.
+template <class Fn>
+void ForEachClipped(DeviceContext& dc, const IntRect& area, Fn&& fn,
+                    SurfaceKeeper::Use use = SurfaceKeeper::Use::Change) {
     if (area.Empty()) return;
     Surface& surface = dc.Target();
     for (const IntRect& clip : dc.Clip()) {
         const IntRect part = Intersect(clip, area);
         if (part.Empty()) continue;
-        fn(surface, part);
+        if (!surface.keeper) {
+            fn(surface, part);
+        } else {
+            const int rows = surface.keeper->BandRows();
+            for (int top = part.top; top < part.bottom;) {
+                const int bottom = std::min(part.bottom, (top / rows + 1) * rows);
+                const IntRect slice{part.left, top, part.right, bottom};
+                surface.Ready(slice, use);
+                fn(surface, slice);
+                top = bottom;
+            }
+        }
         dc.NoteDrawn(part);
     }
 }

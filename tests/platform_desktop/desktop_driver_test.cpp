@@ -40,7 +40,8 @@ TEST(DesktopDriver, WithoutADisplayStartFailsAndEverythingIsANoOp) {
         std::vector<DriverEvent> events;
         EXPECT_FALSE(driver->WaitEvents(events, UINT32_MAX)) << c.what;
         EXPECT_TRUE(events.empty());
-        driver->Present(1, platform::Surface(4, 4), platform::IntRect{0, 0, 4, 4});
+        platform::Surface surface(4, 4);
+        driver->Present(1, surface, platform::IntRect{0, 0, 4, 4});
         driver->SetShowState(1, platform::ShowState::Normal);
         int width = 0, height = 0;
         driver->ScreenSize(width, height);

@@ -277,7 +277,7 @@ FrameExtents DesktopDriver::GetFrameExtents(NativeWindowId id) {
     return extents;
 }
 
-void DesktopDriver::Present(NativeWindowId id, const Surface& surface, const IntRect& dirty) {
+void DesktopDriver::Present(NativeWindowId id, Surface& surface, const IntRect& dirty) {
     SDL_Window* window = Find(id);
     if (!window) return;
     Details* details = DetailsOf(id);

@@ -34,7 +34,7 @@ public:
     void SetSize(NativeWindowId id, int width, int height) override;
     void SetShowState(NativeWindowId id, ShowState state) override;
     FrameExtents GetFrameExtents(NativeWindowId id) override;
-    void Present(NativeWindowId id, const Surface& surface, const IntRect& dirty) override;
+    void Present(NativeWindowId id, Surface& surface, const IntRect& dirty) override;
     void SetPointerGrab(NativeWindowId id, bool grab) override;
 
     bool WaitEvents(std::vector<DriverEvent>& out, std::uint32_t untilTick) override;

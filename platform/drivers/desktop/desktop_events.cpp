@@ -181,6 +181,8 @@ void DesktopDriver::FreeLeftoversBeforeWaiting() {
     // when the program is about to wait for the player anyway, at most every few seconds.
     const std::uint32_t now = Tick();
     if (leftoversFreedAt_ && now - *leftoversFreedAt_ < kLeftoversInterval) return;
+    // The server holds the windows' pictures: the rows kept of them are given up as well.
+    if (pictures_) pictures_->LetGoOfKeptRows();
     malloc_trim(0);
     leftoversFreedAt_ = now;
 }

@@ -62,6 +62,7 @@ X11DisplaySettings ReadX11DisplaySettings() {
 void EnableXlibThreads() { XInitThreads(); }
 
 X11WindowPictures::~X11WindowPictures() {
+    // The surfaces may be gone already: kept ones are not touched.
     for (auto& [window, picture] : pictures_) FreePixmap(picture);
 }
 
@@ -73,14 +74,21 @@ bool X11WindowPictures::Holds(unsigned long window) const {
 void X11WindowPictures::Forget(const X11Target& target) {
     auto found = pictures_.find(target.window);
     if (found != pictures_.end()) {
+        if (found->second.kept) found->second.kept->Unlink();
         FreePixmap(found->second);
         pictures_.erase(found);
     }
     refused_.erase(target.window);
 }
 
+void X11WindowPictures::LetGoOfKeptRows() {
+    for (auto& [window, picture] : pictures_) {
+        if (picture.kept) picture.kept->LetGoOfAll();
+    }
+}
+
 void X11WindowPictures::FreePixmap(Picture& picture) {
-    Display* display = DisplayOf(picture.display);
+    Display* display = DisplayOf(picture.target.display);
     if (picture.gc) XFreeGC(display, static_cast<GC>(picture.gc));
     // The window keeps its background until it goes or is given another.
     if (picture.pixmap) XFreePixmap(display, picture.pixmap);
@@ -88,14 +96,23 @@ void X11WindowPictures::FreePixmap(Picture& picture) {
     picture.pixmap = 0;
 }
 
-bool X11WindowPictures::MakePixmap(const X11Target& target, Picture& picture, int width,
-                                   int height) {
-    Display* display = DisplayOf(target.display);
-    if (!picture.display) {
+void X11WindowPictures::Refuse(Picture& picture) {
+    const X11Target target = picture.target;
+    if (picture.kept) picture.kept->TakeBackAll();
+    // Nothing of ours stays behind as its background.
+    if (picture.pixmap) XSetWindowBackgroundPixmap(DisplayOf(target.display), target.window, None);
+    FreePixmap(picture);
+    pictures_.erase(target.window);
+    refused_.insert(target.window);
+}
+
+bool X11WindowPictures::MakePixmap(Picture& picture, int width, int height) {
+    Display* display = DisplayOf(picture.target.display);
+    const Window window = picture.target.window;
+    if (!picture.visual) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, target.window, &attributes)) return false;
+        if (!XGetWindowAttributes(display, window, &attributes)) return false;
         if (!TakesOurPixels(display, attributes.visual, attributes.depth)) return false;
-        picture.display = display;
         picture.visual = attributes.visual;
         picture.depth = attributes.depth;
     }
@@ -104,7 +121,7 @@ bool X11WindowPictures::MakePixmap(const X11Target& target, Picture& picture, in
     XSync(display, False);
     refusedRequest = false;
     auto* const before = XSetErrorHandler(NoteRefusal);
-    const Pixmap pixmap = XCreatePixmap(display, target.window, static_cast<unsigned>(width),
+    const Pixmap pixmap = XCreatePixmap(display, window, static_cast<unsigned>(width),
                                         static_cast<unsigned>(height),
                                         static_cast<unsigned>(picture.depth));
     GC gc = XCreateGC(display, pixmap, 0, nullptr);
@@ -122,50 +139,98 @@ bool X11WindowPictures::MakePixmap(const X11Target& target, Picture& picture, in
     XSetForeground(display, gc, 0);
     XFillRectangle(display, pixmap, gc, 0, 0, static_cast<unsigned>(width),
                    static_cast<unsigned>(height));
-    Picture old = picture;
-    if (old.pixmap) {
-        XCopyArea(display, old.pixmap, pixmap, gc, 0, 0,
-                  static_cast<unsigned>(std::min(old.width, width)),
-                  static_cast<unsigned>(std::min(old.height, height)), 0, 0);
+    if (picture.pixmap) {
+        XCopyArea(display, picture.pixmap, pixmap, gc, 0, 0,
+                  static_cast<unsigned>(std::min(picture.width, width)),
+                  static_cast<unsigned>(std::min(picture.height, height)), 0, 0);
     }
+    FreePixmap(picture);
     picture.pixmap = pixmap;
     picture.gc = gc;
     picture.width = width;
     picture.height = height;
-    XSetWindowBackgroundPixmap(display, target.window, pixmap);
-    FreePixmap(old);
+    XSetWindowBackgroundPixmap(display, window, pixmap);
     return true;
 }
 
-bool X11WindowPictures::Present(const X11Target& target, const Surface& surface,
-                                const IntRect& area, int scale) {
+bool X11WindowPictures::Present(const X11Target& target, Surface& surface, const IntRect& area,
+                                int scale) {
     if (refused_.count(target.window)) return false;
-    scale = std::max(scale, 1);
     Picture& picture = pictures_[target.window];
-    const int width = surface.width * scale, height = surface.height * scale;
+    picture.owner = this;
+    picture.target = target;
+    const int width = surface.width * std::max(scale, 1), height = surface.height * std::max(scale, 1);
     if (width <= 0 || height <= 0) return true;
-    const IntRect send = Intersect(area, IntRect{0, 0, surface.width, surface.height});
-    if ((picture.width != width || picture.height != height || !picture.pixmap) &&
-        !MakePixmap(target, picture, width, height)) {
-        // Shown another way from now on: nothing of ours stays behind as its background.
-        if (picture.pixmap) XSetWindowBackgroundPixmap(DisplayOf(target.display), target.window, None);
-        FreePixmap(picture);
-        pictures_.erase(target.window);
-        refused_.insert(target.window);
-        return false;
+    if (picture.kept && !picture.kept->Keeps(surface)) picture.kept.reset();
+    if ((picture.width != width || picture.height != height || !picture.pixmap)) {
+        if (picture.kept) picture.kept->TakeBackAll();
+        picture.kept.reset();
+        if (!MakePixmap(picture, width, height)) {
+            Refuse(picture);
+            return false;
+        }
     }
-    if (send.Empty()) return true;
-    SendArea(picture, surface, send, scale);
-    XClearArea(DisplayOf(target.display), target.window, send.left * scale, send.top * scale,
-               static_cast<unsigned>(send.Width() * scale),
-               static_cast<unsigned>(send.Height() * scale), False);
+    picture.scale = std::max(scale, 1);
+    // A new picture, or a surface made anew: what it holds now is newer than the server's.
+    if (!picture.kept) {
+        picture.kept = std::make_unique<KeptSurface>(surface, picture, kKeptBandPixels, kKeptBands);
+    }
+    const IntRect send = Intersect(area, IntRect{0, 0, surface.width, surface.height});
+    picture.kept->SendChanged(send);
+    if (!send.Empty()) {
+        XClearArea(DisplayOf(target.display), target.window, send.left * picture.scale,
+                   send.top * picture.scale, static_cast<unsigned>(send.Width() * picture.scale),
+                   static_cast<unsigned>(send.Height() * picture.scale), False);
+    }
     XFlush(DisplayOf(target.display));
     return true;
 }
 
+void X11WindowPictures::Picture::Fetch(Surface& into, const IntRect& wanted) {
+    const IntRect area = Intersect(wanted, IntRect{0, 0, into.width, into.height});
+    const IntRect have = Intersect(area, IntRect{0, 0, width / scale, height / scale});
+    XImage* image = nullptr;
+    if (!have.Empty() && pixmap) {
+        image = XGetImage(DisplayOf(target.display), pixmap, have.left * scale, have.top * scale,
+                          static_cast<unsigned>(have.Width() * scale),
+                          static_cast<unsigned>(have.Height() * scale), AllPlanes, ZPixmap);
+    }
+    const bool usable = image && image->bits_per_pixel == 32;
+    const bool swapped = usable && image->byte_order != OurByteOrder();
+    for (int y = area.top; y < area.bottom; ++y) {
+        std::uint32_t* out = into.Row(y);
+        const bool inside = usable && y >= have.top && y < have.bottom;
+        const char* line = inside ? image->data + static_cast<std::ptrdiff_t>(y - have.top) *
+                                                      scale * image->bytes_per_line
+                                  : nullptr;
+        for (int x = area.left; x < area.right; ++x) {
+            std::uint32_t pixel = 0; // black beyond the server's picture
+            if (line && x >= have.left && x < have.right) {
+                std::memcpy(&pixel, line + static_cast<std::ptrdiff_t>(x - have.left) * scale * 4, 4);
+                if (swapped) pixel = __builtin_bswap32(pixel);
+            }
+            out[x] = pixel & 0x00FFFFFFu;
+        }
+    }
+    if (image) XDestroyImage(image);
+}
+
+void X11WindowPictures::Picture::Store(const Surface& from, const IntRect& area) {
+    if (pixmap) owner->SendArea(*this, from, area, scale);
+}
+
+void X11WindowPictures::Picture::Release(Surface& surface, int top, int bottom) {
+    GiveBackRows(surface, top, bottom);
+}
+
+bool X11WindowPictures::Picture::Resize(int programWidth, int programHeight) {
+    if (programWidth <= 0 || programHeight <= 0 || !pixmap) return false;
+    return owner->MakePixmap(*this, programWidth * scale, programHeight * scale);
+}
+
 void X11WindowPictures::SendArea(const Picture& picture, const Surface& surface,
                                  const IntRect& area, int scale) {
-    Display* display = DisplayOf(picture.display);
+    Display* display = DisplayOf(picture.target.display);
     const int left = area.left * scale, right = area.right * scale;
     const int width = right - left;
     const int rowsPerBand = std::max(1, kBandPixels / width);

@@ -4,16 +4,20 @@
 // back at once on its own, whatever the program's thread is doing (a wait, a sound, a card
 // flight): no thread, no connection and no copy of the picture on our side. A present sends
 // the changed rectangle into the pixmap, a band at a time, and clears that part of the window
-// to its background. All calls are made on the thread that runs SDL, on SDL's connection.
+// to its background. Since the server holds the picture, the window's surface keeps only the
+// bands of rows in use (KeptSurface) and fetches others back when they are drawn on again.
+// All calls are made on the thread that runs SDL, on SDL's connection.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "platform/base/int_rect.h"
 #include "platform/base/surface.h"
+#include "platform/drivers/kept_surface.h"
 #include "platform/drivers/desktop/x11_window_hints.h"
 
 namespace platform {
@@ -30,34 +34,51 @@ void EnableXlibThreads();
 
 class X11WindowPictures {
 public:
+    // Rows a kept surface keeps or gives up together (about 64 KB of them), and how many
+    // such bands it keeps at most: enough for a card's flight or a drag without fetching.
+    static constexpr int kKeptBandPixels = 16384;
+    static constexpr std::size_t kKeptBands = 6;
+
     X11WindowPictures() = default;
     X11WindowPictures(const X11WindowPictures&) = delete;
     X11WindowPictures& operator=(const X11WindowPictures&) = delete;
     ~X11WindowPictures();
 
     // Shows `area` of `surface` (program pixels, each a scale x scale block of the screen's)
-    // in the window; false where the server refused the picture (the caller shows it another
-    // way). A surface of another size than the last one is sent whole.
-    bool Present(const X11Target& target, const Surface& surface, const IntRect& area,
-                 int scale);
+    // in the window, and from then on keeps the surface (see above); false where the server
+    // refused the picture (the caller shows it another way, the surface holding all its
+    // pixels). A surface of another size than the last one is sent whole.
+    bool Present(const X11Target& target, Surface& surface, const IntRect& area, int scale);
     // Whether the server holds a picture of the window, so that it repaints it by itself.
     bool Holds(unsigned long window) const;
-    // Before the window is destroyed: frees its pixmap.
+    // Before the window is destroyed: frees its pixmap and lets go of its surface.
     void Forget(const X11Target& target);
+    // Every kept surface sends its changes and gives up its rows (the program is to wait).
+    void LetGoOfKeptRows();
 
 private:
-    struct Picture {
-        void* display = nullptr;   // Display*
+    struct Picture final : FarPicture {
+        X11WindowPictures* owner = nullptr;
+        X11Target target;
         void* visual = nullptr;    // Visual* of the window
         int depth = 0;             // of the window
         unsigned long pixmap = 0;  // Pixmap, none before the first present
         void* gc = nullptr;        // GC
         int width = 0, height = 0; // real pixels
+        int scale = 1;
+        std::unique_ptr<KeptSurface> kept;
+
+        void Fetch(Surface& into, const IntRect& area) override;
+        void Store(const Surface& from, const IntRect& area) override;
+        void Release(Surface& surface, int top, int bottom) override;
+        bool Resize(int width, int height) override;
     };
 
     // A pixmap of the given size for the window, made its background; false if refused.
-    bool MakePixmap(const X11Target& target, Picture& picture, int width, int height);
+    bool MakePixmap(Picture& picture, int width, int height);
     static void FreePixmap(Picture& picture);
+    // Shown another way from now on: the surface takes back its pixels first.
+    void Refuse(Picture& picture);
     void SendArea(const Picture& picture, const Surface& surface, const IntRect& area, int scale);
 
     std::map<unsigned long, Picture> pictures_; // by X window

@@ -147,7 +147,7 @@ void HeadlessDriver::DeliverInput(std::vector<DriverEvent>& out) {
     }
 }
 
-void HeadlessDriver::Present(NativeWindowId id, const Surface& surface, const IntRect& dirty) {
+void HeadlessDriver::Present(NativeWindowId id, Surface& surface, const IntRect& dirty) {
     auto it = windows_.find(id);
     if (it == windows_.end()) return;
     ++presents_;

@@ -35,7 +35,7 @@ public:
     // The window manager's own change of state (the player's buttons), which it tells itself.
     void SetShowStateByDesktop(NativeWindowId id, ShowState state);
     FrameExtents GetFrameExtents(NativeWindowId id) override;
-    void Present(NativeWindowId id, const Surface& surface, const IntRect& dirty) override;
+    void Present(NativeWindowId id, Surface& surface, const IntRect& dirty) override;
     void SetPointerGrab(NativeWindowId id, bool grab) override;
     bool WaitEvents(std::vector<DriverEvent>& out, std::uint32_t untilTick) override;
     std::uint32_t Tick() override;
