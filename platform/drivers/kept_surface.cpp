@@ -38,11 +38,9 @@ void KeptSurface::Lay(int width, int height, bool kept) {
     kept_ = 0;
     for (std::size_t b = 0; b < bands_.size(); ++b) {
         bands_[b].kept = kept;
-        if (kept) {
-            bands_[b].changed = BandArea(b);
-            ++kept_;
-        }
+        bands_[b].valid = BandArea(b);
     }
+    kept_ = kept ? bands_.size() : 0;
 }
 
 IntRect KeptSurface::BandArea(std::size_t band) const {
@@ -58,19 +56,54 @@ void KeptSurface::Ready(Surface& surface, const IntRect& wanted, Use use) {
     const std::size_t last = static_cast<std::size_t>((area.bottom - 1) / bandRows_);
     for (std::size_t b = first; b <= last && b < bands_.size(); ++b) {
         Band& band = bands_[b];
-        const IntRect whole = BandArea(b);
+        const IntRect part = Intersect(area, BandArea(b));
         if (!band.kept) {
-            const bool covered = use == Use::Replace && area.left <= whole.left &&
-                                 area.right >= whole.right && area.top <= whole.top &&
-                                 area.bottom >= whole.bottom;
-            if (!covered) far_.Fetch(surface, whole);
             band.kept = true;
             ++kept_;
+            band.valid = IntRect{};
         }
+        Extend(b, part, use == Use::Replace);
         band.used = ++clock_;
-        if (use != Use::Read) band.changed = Union(band.changed, Intersect(area, whole));
+        if (use != Use::Read) band.changed = Union(band.changed, part);
     }
     Shed(area.top, area.bottom);
+}
+
+namespace {
+
+long Area(const IntRect& r) { return r.Empty() ? 0 : static_cast<long>(r.Width()) * r.Height(); }
+
+bool Inside(const IntRect& inner, const IntRect& outer) {
+    if (inner.Empty()) return true;
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
+} // namespace
+
+void KeptSurface::Extend(std::size_t b, const IntRect& part, bool replaced) {
+    IntRect& valid = bands_[b].valid;
+    if (Inside(part, valid)) return;
+    // A part replaced whole needs nothing from the server, as long as what the band holds
+    // stays one rectangle (a repaint in bands of rows, a pile after another along the same
+    // rows); anything else brings the whole band, in one request.
+    if (replaced) {
+        const IntRect grown = Union(valid, part);
+        const IntRect both = Intersect(valid, part);
+        const long exact = Area(valid) + Area(part) - Area(both);
+        if (valid.Empty() || Area(grown) == exact) {
+            valid = grown;
+            return;
+        }
+    }
+    Complete(b);
+}
+
+void KeptSurface::Complete(std::size_t b) {
+    IntRect& valid = bands_[b].valid;
+    const IntRect whole = BandArea(b);
+    if (!Inside(whole, valid)) far_.Fetch(*surface_, whole, valid);
+    valid = whole;
 }
 
 void KeptSurface::GiveUp(std::size_t b) {
@@ -78,10 +111,13 @@ void KeptSurface::GiveUp(std::size_t b) {
     if (!band.kept) return;
     if (!band.changed.Empty()) far_.Store(*surface_, band.changed);
     band.changed = IntRect{};
-    const IntRect whole = BandArea(b);
-    far_.Release(*surface_, whole.top, whole.bottom);
     band.kept = false;
     --kept_;
+    // With the bands given up around it: the pages across their borders go too.
+    std::size_t first = b, last = b;
+    while (first > 0 && !bands_[first - 1].kept) --first;
+    while (last + 1 < bands_.size() && !bands_[last + 1].kept) ++last;
+    far_.Release(*surface_, BandArea(first).top, BandArea(last).bottom);
 }
 
 void KeptSurface::Shed(int keepTop, int keepBottom) {
@@ -151,10 +187,12 @@ void KeptSurface::TakeBackAll() {
     if (surface_->keeper != this) return;
     // Every band is fetched back: the surface holds its pixels on its own again.
     for (std::size_t b = 0; b < bands_.size(); ++b) {
-        if (bands_[b].kept) continue;
-        far_.Fetch(*surface_, BandArea(b));
-        bands_[b].kept = true;
-        ++kept_;
+        if (!bands_[b].kept) {
+            bands_[b].kept = true;
+            ++kept_;
+            bands_[b].valid = IntRect{};
+        }
+        Complete(b);
     }
     surface_->keeper = nullptr;
 }

@@ -16,8 +16,9 @@ namespace platform {
 // The server's side of a kept surface, in the surface's own coordinates.
 class FarPicture {
 public:
-    // The server's pixels of `area` into the surface; black where its picture does not reach.
-    virtual void Fetch(Surface& into, const IntRect& area) = 0;
+    // The server's pixels of `area` into the surface, but for those within `keep`; black
+    // where its picture does not reach.
+    virtual void Fetch(Surface& into, const IntRect& area, const IntRect& keep) = 0;
     // The surface's pixels of `area` into the server's picture (not shown yet).
     virtual void Store(const Surface& from, const IntRect& area) = 0;
     // The memory of rows [top, bottom) may be given back: their pixels are no longer used.
@@ -35,8 +36,9 @@ void GiveBackRows(Surface& surface, int top, int bottom);
 
 class KeptSurface final : public SurfaceKeeper {
 public:
-    // Bands of about `bandPixels` pixels, at most `budgetBands` kept at a time. The surface's
-    // pixels now are taken as newer than the server's: each band is sent before it is given up.
+    // Bands of about `bandPixels` pixels, at most `budgetBands` kept at a time. The surface
+    // holds what the server's picture does, but for what the caller sends next (a new picture
+    // is black, as a new surface is, and shows what the surface's first present sends).
     KeptSurface(Surface& surface, FarPicture& far, int bandPixels, std::size_t budgetBands);
     KeptSurface(const KeptSurface&) = delete;
     KeptSurface& operator=(const KeptSurface&) = delete;
@@ -63,12 +65,18 @@ public:
 private:
     struct Band {
         bool kept = true;
+        IntRect valid;   // the part of a kept band that holds its pixels
         IntRect changed; // not yet sent to the server
         std::uint64_t used = 0;
     };
 
     void Lay(int width, int height, bool kept);
     IntRect BandArea(std::size_t band) const;
+    // Makes `part` of a kept band hold its pixels, fetching what the band does not hold yet
+    // unless the part is to be replaced.
+    void Extend(std::size_t band, const IntRect& part, bool replaced);
+    // Fetches whatever a kept band does not hold yet.
+    void Complete(std::size_t band);
     void GiveUp(std::size_t band);
     // Gives up the least recently used bands beyond the budget, except those in rows
     // [keepTop, keepBottom).

@@ -24,11 +24,13 @@ public:
     bool resizable = true;
     int fetches = 0;
 
-    void Fetch(Surface& into, const IntRect& area) override {
+    void Fetch(Surface& into, const IntRect& area, const IntRect& keep) override {
         ++fetches;
         for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
+            for (int x = area.left; x < area.right; ++x) {
+                if (x >= keep.left && x < keep.right && y >= keep.top && y < keep.bottom) continue;
                 into.Row(y)[x] = picture.Contains(x, y) ? picture.Row(y)[x] : 0;
+            }
     }
     void Store(const Surface& from, const IntRect& area) override {
         for (int y = area.top; y < area.bottom; ++y)
@@ -68,7 +70,9 @@ protected:
     KeptSurface keeper{SurfaceOf(kept), server, kWidth * kBandRows, kBudget};
 
     void SetUp() override {
-        server.picture = Surface(kWidth, kHeight);
+        // The server shows what the surface holds when it is taken into keeping.
+        server.picture = SurfaceOf(kept);
+        server.picture.keeper = nullptr;
         for (int y = 0; y < source.height(); ++y)
             for (int x = 0; x < source.width(); ++x)
                 SetPixel(source.dc(), x, y, RGB(7 * x, 9 * y, 200 - x - y));
@@ -136,12 +140,17 @@ TEST_F(KeptSurfaceDrawing, ARepaintOfWholeRowsFetchesNothingAndKeepsNoMoreThanTh
     HBRUSH green = CreateSolidBrush(RGB(0, 128, 0));
     RECT all{0, 0, kWidth, kHeight};
     FillRect(kept.dc(), &all, green);
-    BitBlt(kept.dc(), 0, 8, kWidth, 16, plain.dc(), 0, 0, SRCCOPY);
+    keeper.LetGoOfAll();
+    // In blocks of rows that do not fall on the bands' borders, as a banded repaint does.
+    for (int top = 0; top < kHeight; top += 11)
+        BitBlt(kept.dc(), 0, top, kWidth, 11, plain.dc(), 0, top, SRCCOPY);
     EXPECT_EQ(server.fetches, 0);
     EXPECT_LE(keeper.BandsKept(), kBudget);
-    // Part of a row given up must come from the server.
-    SetPixel(kept.dc(), 5, 70, RGB(1, 1, 1));
+    // What is changed by mixing with what is there must come from the server.
+    keeper.LetGoOfAll();
+    OnBoth([](HDC dc) { PatBlt(dc, 5, 70, 3, 2, DSTINVERT); });
     EXPECT_EQ(server.fetches, 1);
+    ExpectServerShowsPlain("a banded repaint");
     DeleteObject(green);
 }
 

@@ -280,6 +280,7 @@ FrameExtents DesktopDriver::GetFrameExtents(NativeWindowId id) {
 void DesktopDriver::Present(NativeWindowId id, Surface& surface, const IntRect& dirty) {
     SDL_Window* window = Find(id);
     if (!window) return;
+    leftoversPending_ = true;
     Details* details = DetailsOf(id);
     if (pictures_ && details && details->onX11 &&
         pictures_->Present(details->x11, surface, dirty, scale_)) {

@@ -83,10 +83,12 @@ private:
     std::map<NativeWindowId, Details> details_;
     std::unique_ptr<X11WindowPictures> pictures_; // X only, where it takes our pixels
     int scale_ = 1; // real pixels per program pixel
-    // Before a wait with no end, at most this often (ms): gives freed memory back.
+    // Before a wait with no end, at most this often (ms): gives freed memory back. Answers
+    // how long until it may, when it may not yet, else -1.
     static constexpr std::uint32_t kLeftoversInterval = 2000;
-    void FreeLeftoversBeforeWaiting();
+    int FreeLeftoversBeforeWaiting();
     std::optional<std::uint32_t> leftoversFreedAt_;
+    bool leftoversPending_ = true; // something was drawn or happened since they were freed
 };
 
 // Appends the driver events one SDL event stands for (none for events we do not use).

@@ -175,16 +175,22 @@ void DesktopDriver::Translate(const SDL_Event& event, std::vector<DriverEvent>& 
     for (NativeWindowId id : reframed) out.push_back(EventFor(Type::FrameChanged, id, 0));
 }
 
-void DesktopDriver::FreeLeftoversBeforeWaiting() {
+int DesktopDriver::FreeLeftoversBeforeWaiting() {
     // What a deal, a flight or the start gave back stays resident in the allocator's arenas,
-    // between the blocks still in use, unless handed back (some hundreds of kilobytes). Done
-    // when the program is about to wait for the player anyway, at most every few seconds.
+    // between the blocks still in use, unless handed back (some hundreds of kilobytes); and
+    // the server holds the windows' pictures, so the rows kept of them can go as well. Done
+    // when the program is about to wait for the player anyway, at most every few seconds:
+    // a wait that comes sooner ends when they are due, once.
+    if (!leftoversPending_) return -1;
     const std::uint32_t now = Tick();
-    if (leftoversFreedAt_ && now - *leftoversFreedAt_ < kLeftoversInterval) return;
-    // The server holds the windows' pictures: the rows kept of them are given up as well.
+    if (leftoversFreedAt_ && now - *leftoversFreedAt_ < kLeftoversInterval) {
+        return static_cast<int>(kLeftoversInterval - (now - *leftoversFreedAt_));
+    }
     if (pictures_) pictures_->LetGoOfKeptRows();
     malloc_trim(0);
     leftoversFreedAt_ = now;
+    leftoversPending_ = false;
+    return -1;
 }
 
 bool DesktopDriver::WaitEvents(std::vector<DriverEvent>& out, std::uint32_t untilTick) {
@@ -193,18 +199,23 @@ bool DesktopDriver::WaitEvents(std::vector<DriverEvent>& out, std::uint32_t unti
     SDL_Event event;
     for (;;) {
         while (SDL_PollEvent(&event)) Translate(event, out);
-        if (out.size() > before) return true;
+        if (out.size() > before) {
+            leftoversPending_ = true;
+            return true;
+        }
         int timeout = -1;
         if (untilTick != UINT32_MAX) {
             const auto left = static_cast<std::int32_t>(untilTick - Tick());
             if (left <= 0) return true;
             timeout = left;
         }
-        if (timeout < 0) FreeLeftoversBeforeWaiting();
+        // A wait with no end may first wait until the leftovers are due.
+        const int leftovers = timeout < 0 ? FreeLeftoversBeforeWaiting() : -1;
+        const int wait = leftovers > 0 ? leftovers : timeout;
         // Blocks on the display connection: no polling loop while the player thinks.
-        if (SDL_WaitEventTimeout(&event, timeout)) {
+        if (SDL_WaitEventTimeout(&event, wait)) {
             Translate(event, out);
-        } else if (timeout < 0) {
+        } else if (wait < 0) {
             return false; // the event system itself failed
         }
     }

@@ -171,7 +171,8 @@ bool X11WindowPictures::Present(const X11Target& target, Surface& surface, const
         }
     }
     picture.scale = std::max(scale, 1);
-    // A new picture, or a surface made anew: what it holds now is newer than the server's.
+    // A new picture, or a surface made anew: what differs from the server's picture is in
+    // what is presented now, as for a surface held whole.
     if (!picture.kept) {
         picture.kept = std::make_unique<KeptSurface>(surface, picture, kKeptBandPixels, kKeptBands);
     }
@@ -186,7 +187,7 @@ bool X11WindowPictures::Present(const X11Target& target, Surface& surface, const
     return true;
 }
 
-void X11WindowPictures::Picture::Fetch(Surface& into, const IntRect& wanted) {
+void X11WindowPictures::Picture::Fetch(Surface& into, const IntRect& wanted, const IntRect& keep) {
     const IntRect area = Intersect(wanted, IntRect{0, 0, into.width, into.height});
     const IntRect have = Intersect(area, IntRect{0, 0, width / scale, height / scale});
     XImage* image = nullptr;
@@ -203,7 +204,9 @@ void X11WindowPictures::Picture::Fetch(Surface& into, const IntRect& wanted) {
         const char* line = inside ? image->data + static_cast<std::ptrdiff_t>(y - have.top) *
                                                       scale * image->bytes_per_line
                                   : nullptr;
+        const bool keptRow = y >= keep.top && y < keep.bottom;
         for (int x = area.left; x < area.right; ++x) {
+            if (keptRow && x >= keep.left && x < keep.right) continue;
             std::uint32_t pixel = 0; // black beyond the server's picture
             if (line && x >= have.left && x < have.right) {
                 std::memcpy(&pixel, line + static_cast<std::ptrdiff_t>(x - have.left) * scale * 4, 4);

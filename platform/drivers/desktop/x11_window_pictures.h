@@ -68,7 +68,7 @@ private:
         int scale = 1;
         std::unique_ptr<KeptSurface> kept;
 
-        void Fetch(Surface& into, const IntRect& area) override;
+        void Fetch(Surface& into, const IntRect& area, const IntRect& keep) override;
         void Store(const Surface& from, const IntRect& area) override;
         void Release(Surface& surface, int top, int bottom) override;
         bool Resize(int width, int height) override;
