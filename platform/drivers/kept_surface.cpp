@@ -21,10 +21,11 @@ void GiveBackRows(Surface& surface, int top, int bottom) {
 }
 
 KeptSurface::KeptSurface(Surface& surface, FarPicture& far, int bandPixels,
-                         std::size_t budgetBands)
+                         std::size_t budgetBands, const IntRect& unsent)
     : surface_(&surface), far_(far), bandPixels_(std::max(bandPixels, 1)),
       budget_(std::max<std::size_t>(budgetBands, 1)) {
     Lay(surface.width, surface.height, true);
+    for (std::size_t b = 0; b < bands_.size(); ++b) bands_[b].changed = Intersect(unsent, BandArea(b));
     surface.keeper = this;
 }
 

@@ -37,9 +37,10 @@ void GiveBackRows(Surface& surface, int top, int bottom);
 class KeptSurface final : public SurfaceKeeper {
 public:
     // Bands of about `bandPixels` pixels, at most `budgetBands` kept at a time. The surface
-    // holds what the server's picture does, but for what the caller sends next (a new picture
-    // is black, as a new surface is, and shows what the surface's first present sends).
-    KeptSurface(Surface& surface, FarPicture& far, int bandPixels, std::size_t budgetBands);
+    // holds what the server's picture does but within `unsent` (a new picture is black, as a
+    // new surface is, and is sent what the first present shows).
+    KeptSurface(Surface& surface, FarPicture& far, int bandPixels, std::size_t budgetBands,
+                const IntRect& unsent);
     KeptSurface(const KeptSurface&) = delete;
     KeptSurface& operator=(const KeptSurface&) = delete;
     // The surface may be gone by then: a keeper still linked must be unlinked first.

@@ -67,12 +67,13 @@ protected:
     Canvas kept{kWidth, kHeight, RGB(10, 20, 30)};
     Canvas source{40, 30};
     FakeServer server;
-    KeptSurface keeper{SurfaceOf(kept), server, kWidth * kBandRows, kBudget};
+    // Taken into keeping as a window's first present does: the server's new picture is black
+    // and is to be sent the whole surface.
+    KeptSurface keeper{SurfaceOf(kept), server, kWidth * kBandRows, kBudget,
+                       IntRect{0, 0, kWidth, kHeight}};
 
     void SetUp() override {
-        // The server shows what the surface holds when it is taken into keeping.
-        server.picture = SurfaceOf(kept);
-        server.picture.keeper = nullptr;
+        server.picture = Surface(kWidth, kHeight);
         for (int y = 0; y < source.height(); ++y)
             for (int x = 0; x < source.width(); ++x)
                 SetPixel(source.dc(), x, y, RGB(7 * x, 9 * y, 200 - x - y));

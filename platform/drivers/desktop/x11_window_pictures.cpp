@@ -171,12 +171,13 @@ bool X11WindowPictures::Present(const X11Target& target, Surface& surface, const
         }
     }
     picture.scale = std::max(scale, 1);
+    const IntRect send = Intersect(area, IntRect{0, 0, surface.width, surface.height});
     // A new picture, or a surface made anew: what differs from the server's picture is in
     // what is presented now, as for a surface held whole.
     if (!picture.kept) {
-        picture.kept = std::make_unique<KeptSurface>(surface, picture, kKeptBandPixels, kKeptBands);
+        picture.kept =
+            std::make_unique<KeptSurface>(surface, picture, kKeptBandPixels, kKeptBands, send);
     }
-    const IntRect send = Intersect(area, IntRect{0, 0, surface.width, surface.height});
     picture.kept->SendChanged(send);
     if (!send.Empty()) {
         XClearArea(DisplayOf(target.display), target.window, send.left * picture.scale,
