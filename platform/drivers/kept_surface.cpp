@@ -21,9 +21,9 @@ void GiveBackRows(Surface& surface, int top, int bottom) {
 }
 
 KeptSurface::KeptSurface(Surface& surface, FarPicture& far, int bandPixels,
-                         std::size_t budgetBands, const IntRect& unsent)
+                         int budgetRows, const IntRect& unsent)
     : surface_(&surface), far_(far), bandPixels_(std::max(bandPixels, 1)),
-      budget_(std::max<std::size_t>(budgetBands, 1)) {
+      budgetRows_(std::max(budgetRows, 1)) {
     Lay(surface.width, surface.height, true);
     for (std::size_t b = 0; b < bands_.size(); ++b) bands_[b].changed = Intersect(unsent, BandArea(b));
     surface.keeper = this;
@@ -35,6 +35,7 @@ void KeptSurface::Unlink() {
 
 void KeptSurface::Lay(int width, int height, bool kept) {
     bandRows_ = std::max(1, bandPixels_ / std::max(width, 1));
+    budget_ = static_cast<std::size_t>((budgetRows_ + bandRows_ - 1) / bandRows_);
     bands_.assign(static_cast<std::size_t>((std::max(height, 0) + bandRows_ - 1) / bandRows_), Band{});
     kept_ = 0;
     for (std::size_t b = 0; b < bands_.size(); ++b) {
@@ -49,27 +50,6 @@ IntRect KeptSurface::BandArea(std::size_t band) const {
     return IntRect{0, top, surface_->width, std::min(surface_->height, top + bandRows_)};
 }
 
-void KeptSurface::Ready(Surface& surface, const IntRect& wanted, Use use) {
-    if (&surface != surface_ || surface.keeper != this) return;
-    const IntRect area = Intersect(wanted, IntRect{0, 0, surface.width, surface.height});
-    if (area.Empty()) return;
-    const std::size_t first = static_cast<std::size_t>(area.top / bandRows_);
-    const std::size_t last = static_cast<std::size_t>((area.bottom - 1) / bandRows_);
-    for (std::size_t b = first; b <= last && b < bands_.size(); ++b) {
-        Band& band = bands_[b];
-        const IntRect part = Intersect(area, BandArea(b));
-        if (!band.kept) {
-            band.kept = true;
-            ++kept_;
-            band.valid = IntRect{};
-        }
-        Extend(b, part, use == Use::Replace);
-        band.used = ++clock_;
-        if (use != Use::Read) band.changed = Union(band.changed, part);
-    }
-    Shed(area.top, area.bottom);
-}
-
 namespace {
 
 long Area(const IntRect& r) { return r.Empty() ? 0 : static_cast<long>(r.Width()) * r.Height(); }
@@ -82,22 +62,59 @@ bool Inside(const IntRect& inner, const IntRect& outer) {
 
 } // namespace
 
-void KeptSurface::Extend(std::size_t b, const IntRect& part, bool replaced) {
+void KeptSurface::Ready(Surface& surface, const IntRect& wanted, Use use) {
+    if (&surface != surface_ || surface.keeper != this) return;
+    const IntRect area = Intersect(wanted, IntRect{0, 0, surface.width, surface.height});
+    if (area.Empty()) return;
+    const std::size_t first = static_cast<std::size_t>(area.top / bandRows_);
+    const std::size_t last = static_cast<std::size_t>((area.bottom - 1) / bandRows_);
+    // What the bands need from the server, in as few requests as the shapes allow: bands
+    // below one another that need the same columns whole are fetched together.
+    Fetching pending;
+    for (std::size_t b = first; b <= last && b < bands_.size(); ++b) {
+        Band& band = bands_[b];
+        const IntRect part = Intersect(area, BandArea(b));
+        if (!band.kept) {
+            band.kept = true;
+            ++kept_;
+            band.valid = IntRect{};
+        }
+        const Fetching needed = Extend(b, part, use == Use::Replace);
+        if (!needed.area.Empty()) {
+            const bool joins = !pending.area.Empty() && pending.keep.Empty() && needed.keep.Empty() &&
+                               needed.area.left == pending.area.left &&
+                               needed.area.right == pending.area.right &&
+                               needed.area.top == pending.area.bottom;
+            if (joins) {
+                pending.area.bottom = needed.area.bottom;
+            } else {
+                if (!pending.area.Empty()) far_.Fetch(surface, pending.area, pending.keep);
+                pending = needed;
+            }
+        }
+        band.used = ++clock_;
+        if (use != Use::Read) band.changed = Union(band.changed, part);
+    }
+    if (!pending.area.Empty()) far_.Fetch(surface, pending.area, pending.keep);
+    Shed(area.top, area.bottom);
+}
+
+KeptSurface::Fetching KeptSurface::Extend(std::size_t b, const IntRect& part, bool replaced) {
     IntRect& valid = bands_[b].valid;
-    if (Inside(part, valid)) return;
+    if (Inside(part, valid)) return {};
     // A part replaced whole needs nothing from the server, as long as what the band holds
     // stays one rectangle (a repaint in bands of rows, a pile after another along the same
-    // rows); anything else brings the whole band, in one request.
+    // rows); anything else brings the rest of the band at once, for what is drawn next.
     if (replaced) {
         const IntRect grown = Union(valid, part);
-        const IntRect both = Intersect(valid, part);
-        const long exact = Area(valid) + Area(part) - Area(both);
-        if (valid.Empty() || Area(grown) == exact) {
+        if (Area(grown) == Area(valid) + Area(part) - Area(Intersect(valid, part))) {
             valid = grown;
-            return;
+            return {};
         }
     }
-    Complete(b);
+    const Fetching needed{BandArea(b), valid};
+    valid = BandArea(b);
+    return needed;
 }
 
 void KeptSurface::Complete(std::size_t b) {
@@ -110,39 +127,65 @@ void KeptSurface::Complete(std::size_t b) {
 void KeptSurface::GiveUp(std::size_t b) {
     Band& band = bands_[b];
     if (!band.kept) return;
-    if (!band.changed.Empty()) far_.Store(*surface_, band.changed);
+    // Bands given up one below another, their changes in the same columns, go as one.
+    const IntRect& c = band.changed;
+    IntRect& store = givingUp_.store;
+    const bool joins = givingUp_.any && b == givingUp_.last + 1 &&
+                       (c.Empty() || store.Empty() ||
+                        (c.left == store.left && c.right == store.right && c.top == store.bottom));
+    if (!joins) FinishGivingUp();
+    if (!givingUp_.any) givingUp_ = GivingUp{b, b, true, IntRect{}};
+    givingUp_.last = b;
+    store = Union(store, c);
     band.changed = IntRect{};
     band.kept = false;
     --kept_;
-    // With the bands given up around it: the pages across their borders go too.
-    std::size_t first = b, last = b;
+}
+
+void KeptSurface::FinishGivingUp() {
+    if (!givingUp_.any) return;
+    if (!givingUp_.store.Empty()) far_.Store(*surface_, givingUp_.store);
+    // With the bands given up around them: the pages across their borders go too.
+    std::size_t first = givingUp_.first, last = givingUp_.last;
     while (first > 0 && !bands_[first - 1].kept) --first;
     while (last + 1 < bands_.size() && !bands_[last + 1].kept) ++last;
     far_.Release(*surface_, BandArea(first).top, BandArea(last).bottom);
+    givingUp_ = GivingUp{};
 }
 
 void KeptSurface::Shed(int keepTop, int keepBottom) {
-    while (kept_ > budget_) {
+    if (kept_ <= budget_) return;
+    // Some way below it, so that bands go several at a time, and together.
+    const std::size_t target = budget_ - budget_ / 6;
+    while (kept_ > target) {
         std::size_t oldest = bands_.size();
         for (std::size_t b = 0; b < bands_.size(); ++b) {
             const IntRect whole = BandArea(b);
             if (!bands_[b].kept || (whole.bottom > keepTop && whole.top < keepBottom)) continue;
             if (oldest == bands_.size() || bands_[b].used < bands_[oldest].used) oldest = b;
         }
-        if (oldest == bands_.size()) return; // every kept band is in use
+        if (oldest == bands_.size()) break; // every kept band is in use
         GiveUp(oldest);
     }
+    FinishGivingUp();
 }
 
 void KeptSurface::SendChanged(const IntRect& wanted) {
     if (surface_->keeper != this) return;
     const IntRect area = Intersect(wanted, IntRect{0, 0, surface_->width, surface_->height});
+    // Parts of bands one below the other in the same columns go as one.
+    IntRect sending;
     for (std::size_t b = 0; b < bands_.size() && !area.Empty(); ++b) {
         Band& band = bands_[b];
         if (!band.kept || band.changed.Empty()) continue;
         const IntRect part = Intersect(band.changed, area);
         if (part.Empty()) continue;
-        far_.Store(*surface_, part);
+        if (!sending.Empty() && (part.left != sending.left || part.right != sending.right ||
+                                 part.top != sending.bottom)) {
+            far_.Store(*surface_, sending);
+            sending = IntRect{};
+        }
+        sending = Union(sending, part);
         const IntRect& c = band.changed;
         // Sent whole, or from one side to the other: what is left is still one rectangle.
         if (part.left <= c.left && part.right >= c.right) {
@@ -154,12 +197,14 @@ void KeptSurface::SendChanged(const IntRect& wanted) {
             else if (part.right >= c.right) band.changed.right = part.left;
         }
     }
+    if (!sending.Empty()) far_.Store(*surface_, sending);
     Shed(0, 0);
 }
 
 void KeptSurface::LetGoOfAll() {
     if (surface_->keeper != this) return;
     for (std::size_t b = 0; b < bands_.size(); ++b) GiveUp(b);
+    FinishGivingUp();
 }
 
 void KeptSurface::Resize(Surface& surface, int width, int height) {

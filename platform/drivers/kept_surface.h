@@ -36,10 +36,11 @@ void GiveBackRows(Surface& surface, int top, int bottom);
 
 class KeptSurface final : public SurfaceKeeper {
 public:
-    // Bands of about `bandPixels` pixels, at most `budgetBands` kept at a time. The surface
+    // Bands of about `bandPixels` pixels, as many kept at a time as hold `budgetRows` rows
+    // (at least one), whatever the width: enough for what a flight or a drag draws on. The surface
     // holds what the server's picture does but within `unsent` (a new picture is black, as a
     // new surface is, and is sent what the first present shows).
-    KeptSurface(Surface& surface, FarPicture& far, int bandPixels, std::size_t budgetBands,
+    KeptSurface(Surface& surface, FarPicture& far, int bandPixels, int budgetRows,
                 const IntRect& unsent);
     KeptSurface(const KeptSurface&) = delete;
     KeptSurface& operator=(const KeptSurface&) = delete;
@@ -73,12 +74,18 @@ private:
 
     void Lay(int width, int height, bool kept);
     IntRect BandArea(std::size_t band) const;
-    // Makes `part` of a kept band hold its pixels, fetching what the band does not hold yet
-    // unless the part is to be replaced.
-    void Extend(std::size_t band, const IntRect& part, bool replaced);
+    // A request for the server's pixels of `area`, but for those within `keep`.
+    struct Fetching {
+        IntRect area, keep;
+    };
+    // Makes `part` of a kept band hold its pixels: answers what must be fetched for it.
+    Fetching Extend(std::size_t band, const IntRect& part, bool replaced);
     // Fetches whatever a kept band does not hold yet.
     void Complete(std::size_t band);
+    // Gives a band up: sent if changed, its memory given back, once FinishGivingUp has run
+    // (before anything else is asked of the server).
     void GiveUp(std::size_t band);
+    void FinishGivingUp();
     // Gives up the least recently used bands beyond the budget, except those in rows
     // [keepTop, keepBottom).
     void Shed(int keepTop, int keepBottom);
@@ -86,10 +93,17 @@ private:
     Surface* surface_;
     FarPicture& far_;
     const int bandPixels_;
-    const std::size_t budget_;
+    const int budgetRows_;
+    std::size_t budget_ = 1; // bands
     int bandRows_ = 1;
     std::vector<Band> bands_;
     std::size_t kept_ = 0;
+    struct GivingUp {
+        std::size_t first = 0, last = 0;
+        bool any = false;
+        IntRect store; // what they changed
+    };
+    GivingUp givingUp_;
     std::uint64_t clock_ = 0;
 };
 

@@ -61,7 +61,7 @@ class KeptSurfaceDrawing : public ::testing::Test {
 protected:
     static constexpr int kWidth = 120, kHeight = 90;
     static constexpr int kBandRows = 8;
-    static constexpr std::size_t kBudget = 2;
+    static constexpr int kBudget = 2; // bands
 
     Canvas plain{kWidth, kHeight, RGB(10, 20, 30)};
     Canvas kept{kWidth, kHeight, RGB(10, 20, 30)};
@@ -69,7 +69,7 @@ protected:
     FakeServer server;
     // Taken into keeping as a window's first present does: the server's new picture is black
     // and is to be sent the whole surface.
-    KeptSurface keeper{SurfaceOf(kept), server, kWidth * kBandRows, kBudget,
+    KeptSurface keeper{SurfaceOf(kept), server, kWidth * kBandRows, kBandRows * kBudget,
                        IntRect{0, 0, kWidth, kHeight}};
 
     void SetUp() override {
@@ -146,7 +146,7 @@ TEST_F(KeptSurfaceDrawing, ARepaintOfWholeRowsFetchesNothingAndKeepsNoMoreThanTh
     for (int top = 0; top < kHeight; top += 11)
         BitBlt(kept.dc(), 0, top, kWidth, 11, plain.dc(), 0, top, SRCCOPY);
     EXPECT_EQ(server.fetches, 0);
-    EXPECT_LE(keeper.BandsKept(), kBudget);
+    EXPECT_LE(keeper.BandsKept(), std::size_t{kBudget});
     // What is changed by mixing with what is there must come from the server.
     keeper.LetGoOfAll();
     OnBoth([](HDC dc) { PatBlt(dc, 5, 70, 3, 2, DSTINVERT); });

@@ -176,7 +176,7 @@ bool X11WindowPictures::Present(const X11Target& target, Surface& surface, const
     // what is presented now, as for a surface held whole.
     if (!picture.kept) {
         picture.kept =
-            std::make_unique<KeptSurface>(surface, picture, kKeptBandPixels, kKeptBands, send);
+            std::make_unique<KeptSurface>(surface, picture, kKeptBandPixels, kKeptRows, send);
     }
     picture.kept->SendChanged(send);
     if (!send.Empty()) {

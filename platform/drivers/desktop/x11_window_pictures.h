@@ -35,9 +35,9 @@ void EnableXlibThreads();
 class X11WindowPictures {
 public:
     // Rows a kept surface keeps or gives up together (about 64 KB of them), and how many
-    // such bands it keeps at most: enough for a card's flight or a drag without fetching.
-    static constexpr int kKeptBandPixels = 16384;
-    static constexpr std::size_t kKeptBands = 6;
+    // rows it keeps at most: enough for a card's flight or a drag without fetching.
+    static constexpr int kKeptBandPixels = 4096;
+    static constexpr int kKeptRows = 144;
 
     X11WindowPictures() = default;
     X11WindowPictures(const X11WindowPictures&) = delete;
