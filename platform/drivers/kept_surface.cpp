@@ -1,24 +1,8 @@
 #include "platform/drivers/kept_surface.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 
 namespace platform {
-
-void GiveBackRows(Surface& surface, int top, int bottom) {
-    top = std::max(top, 0);
-    bottom = std::min(bottom, surface.height);
-    if (top >= bottom || surface.width <= 0) return;
-    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(surface.Row(top));
-    const auto end = reinterpret_cast<std::uintptr_t>(surface.Row(bottom - 1) + surface.width);
-    // Only pages wholly within the rows: their neighbours may hold other rows or the
-    // allocator's own words.
-    const std::uintptr_t first = (begin + page - 1) / page * page, last = end / page * page;
-    if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
-}
 
 KeptSurface::KeptSurface(Surface& surface, FarPicture& far, int bandPixels,
                          int budgetRows, const IntRect& unsent)
@@ -220,7 +204,7 @@ void KeptSurface::Resize(Surface& surface, int width, int height) {
     surface = std::move(resized);
     if (far_.Resize(width, height)) {
         Lay(width, height, false);
-        GiveBackRows(surface, 0, surface.height);
+        far_.Release(surface, 0, surface.height);
         return;
     }
     // The server keeps its old picture only: the surface takes back what it holds and is

@@ -30,10 +30,6 @@ protected:
     ~FarPicture() = default;
 };
 
-// Gives the memory of whole pages within rows [top, bottom) back to the system: they read as
-// zero afterwards, and cost nothing until written again.
-void GiveBackRows(Surface& surface, int top, int bottom);
-
 class KeptSurface final : public SurfaceKeeper {
 public:
     // Bands of about `bandPixels` pixels, as many kept at a time as hold `budgetRows` rows

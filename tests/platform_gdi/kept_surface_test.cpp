@@ -37,7 +37,6 @@ public:
             for (int x = area.left; x < area.right; ++x) picture.Row(y)[x] = from.Row(y)[x];
     }
     void Release(Surface& surface, int top, int bottom) override {
-        platform::GiveBackRows(surface, top, bottom); // must be harmless on any rows
         for (int y = top; y < bottom; ++y) std::fill_n(surface.Row(y), surface.width, kGivenUp);
     }
     bool Resize(int width, int height) override {

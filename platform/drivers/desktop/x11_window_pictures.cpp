@@ -5,6 +5,8 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -40,6 +42,21 @@ int OurByteOrder() {
     unsigned char first = 0;
     std::memcpy(&first, &probe, 1);
     return first ? LSBFirst : MSBFirst;
+}
+
+// Gives the memory of whole pages within rows [top, bottom) back to the system: they read as
+// zero afterwards, and cost nothing until written again.
+void GiveBackRows(Surface& surface, int top, int bottom) {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, surface.height);
+    if (top >= bottom || surface.width <= 0) return;
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(surface.Row(top));
+    const auto end = reinterpret_cast<std::uintptr_t>(surface.Row(bottom - 1) + surface.width);
+    // Only pages wholly within the rows: their neighbours may hold other rows or the
+    // allocator's own words.
+    const std::uintptr_t first = (begin + page - 1) / page * page, last = end / page * page;
+    if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
 bool refusedRequest = false;
