@@ -1,7 +1,11 @@
 // A 32-bit pixel surface: what every bitmap and every top-level window draws into.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/base/int_rect.h"
@@ -30,11 +34,32 @@ protected:
     ~SurfaceKeeper() = default;
 };
 
+// Storage that comes zeroed from the system (calloc), so that elements made with no value
+// are left as they are, zero: a large surface costs no memory until it is drawn on. Only for
+// storage sized once, as a surface's is (a vector grown again within its capacity would keep
+// what was there).
+template <class T> struct ZeroedStorage {
+    using value_type = T;
+    ZeroedStorage() = default;
+    template <class U> ZeroedStorage(const ZeroedStorage<U>&) noexcept {}
+    T* allocate(std::size_t count) {
+        void* memory = std::calloc(count, sizeof(T));
+        if (!memory) throw std::bad_alloc();
+        return static_cast<T*>(memory);
+    }
+    void deallocate(T* memory, std::size_t) noexcept { std::free(memory); }
+    template <class U> void construct(U* at) noexcept { ::new (static_cast<void*>(at)) U; }
+    template <class U, class... Args> void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+    template <class U> bool operator==(const ZeroedStorage<U>&) const noexcept { return true; }
+};
+
 // Pixels are 0x00RRGGBB (the byte order SDL calls XRGB8888), rows top first.
 struct Surface {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t, ZeroedStorage<std::uint32_t>> pixels;
     // Set on a window's surface whose pixels a display server holds; bitmaps have none.
     // Copies and moves carry it: only the keeper itself moves a kept surface's pixels.
     SurfaceKeeper* keeper = nullptr;
@@ -42,7 +67,9 @@ struct Surface {
     Surface() = default;
     Surface(int w, int h, std::uint32_t fill = 0)
         : width(w > 0 ? w : 0), height(h > 0 ? h : 0),
-          pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
+          pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        if (fill != 0) std::fill(pixels.begin(), pixels.end(), fill);
+    }
 
     void Resize(int w, int h, std::uint32_t fill = 0) { *this = Surface(w, h, fill); }
     std::uint32_t* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }

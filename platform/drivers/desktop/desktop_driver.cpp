@@ -173,7 +173,7 @@ void DesktopDriver::SetIcon(NativeWindowId id, const Surface& icon) {
     SDL_Window* window = Find(id);
     if (!window || icon.width <= 0 || icon.height <= 0) return;
     // Our pixels carry no alpha unless the top byte says so; then it is the coverage.
-    std::vector<std::uint32_t> argb = icon.pixels;
+    std::vector<std::uint32_t> argb(icon.pixels.begin(), icon.pixels.end());
     bool hasAlpha = false;
     for (std::uint32_t p : argb) hasAlpha = hasAlpha || (p >> 24) != 0;
     if (!hasAlpha) {
