@@ -102,10 +102,8 @@ KeptSurface::Fetching KeptSurface::Extend(std::size_t b, const IntRect& part, bo
 }
 
 void KeptSurface::Complete(std::size_t b) {
-    IntRect& valid = bands_[b].valid;
-    const IntRect whole = BandArea(b);
-    if (!Inside(whole, valid)) far_.Fetch(*surface_, whole, valid);
-    valid = whole;
+    const Fetching needed = Extend(b, BandArea(b), false);
+    if (!needed.area.Empty()) far_.Fetch(*surface_, needed.area, needed.keep);
 }
 
 void KeptSurface::GiveUp(std::size_t b) {
@@ -202,14 +200,13 @@ void KeptSurface::Resize(Surface& surface, int width, int height) {
     Surface resized(width, height);
     resized.keeper = this;
     surface = std::move(resized);
+    Lay(width, height, false);
     if (far_.Resize(width, height)) {
-        Lay(width, height, false);
         far_.Release(surface, 0, surface.height);
         return;
     }
     // The server keeps its old picture only: the surface takes back what it holds and is
     // shown another way from now on.
-    Lay(width, height, false);
     TakeBackAll();
 }
 

@@ -33,9 +33,9 @@ protected:
 class KeptSurface final : public SurfaceKeeper {
 public:
     // Bands of about `bandPixels` pixels, as many kept at a time as hold `budgetRows` rows
-    // (at least one), whatever the width: enough for what a flight or a drag draws on. The surface
-    // holds what the server's picture does but within `unsent` (a new picture is black, as a
-    // new surface is, and is sent what the first present shows).
+    // (at least one), whatever the width: enough for what a flight or a drag draws on. The
+    // surface holds what the server's picture does but within `unsent` (a new picture is
+    // black, as a new surface is, and is sent what the first present shows).
     KeptSurface(Surface& surface, FarPicture& far, int bandPixels, int budgetRows,
                 const IntRect& unsent);
     KeptSurface(const KeptSurface&) = delete;
