@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "platform/drivers/desktop/sound_output_presence.h"
+
 namespace platform {
 
 namespace {
@@ -76,6 +78,8 @@ DesktopAudio::~DesktopAudio() {
 bool DesktopAudio::OpenFor(const PcmSound& sound) {
     if (device_) return true;
     if (failed_) return false;
+    // Not a failure: a server started or a device plugged in later is tried then.
+    if (!SoundOutputMayExist()) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         failed_ = true;
         return false;
