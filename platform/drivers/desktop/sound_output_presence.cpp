@@ -107,9 +107,7 @@ bool SoundOutputMayExist(const EnvironmentLookup& variable, const std::string& r
     for (const std::string& name : NamesIn(root + "/dev/shm")) {
         if (StartsWith(name, "jack")) return true;
     }
-    for (const std::string& name : NamesIn(root + "/tmp")) {
-        if (StartsWith(name, "sndio") || StartsWith(name, "aucat")) return true;
-    }
+    if (Exists(root + "/tmp/sndio")) return true;
 
     // Sound devices.
     if (Exists(root + "/dev/snd") || Exists(root + "/dev/dsp") || Exists(root + "/dev/audio"))
