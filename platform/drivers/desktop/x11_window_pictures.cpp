@@ -18,6 +18,8 @@ namespace {
 // Pixels sent per request: small enough that Xlib's scratch buffer, which keeps the largest
 // size it was ever asked for, stays small.
 constexpr int kBandPixels = 8192;
+// Pixels fetched per request.
+constexpr int kFetchPixels = 16384;
 
 Display* DisplayOf(void* display) { return static_cast<Display*>(display); }
 
@@ -207,33 +209,42 @@ bool X11WindowPictures::Present(const X11Target& target, Surface& surface, const
 
 void X11WindowPictures::Picture::Fetch(Surface& into, const IntRect& wanted, const IntRect& keep) {
     const IntRect area = Intersect(wanted, IntRect{0, 0, into.width, into.height});
+    if (area.Empty()) return;
     const IntRect have = Intersect(area, IntRect{0, 0, width / scale, height / scale});
-    XImage* image = nullptr;
-    if (!have.Empty() && pixmap) {
-        image = XGetImage(DisplayOf(target.display), pixmap, have.left * scale, have.top * scale,
-                          static_cast<unsigned>(have.Width() * scale),
-                          static_cast<unsigned>(have.Height() * scale), AllPlanes, ZPixmap);
-    }
-    const bool usable = image && image->bits_per_pixel == 32;
-    const bool swapped = usable && image->byte_order != OurByteOrder();
-    for (int y = area.top; y < area.bottom; ++y) {
-        std::uint32_t* out = into.Row(y);
-        const bool inside = usable && y >= have.top && y < have.bottom;
-        const char* line = inside ? image->data + static_cast<std::ptrdiff_t>(y - have.top) *
-                                                      scale * image->bytes_per_line
-                                  : nullptr;
-        const bool keptRow = y >= keep.top && y < keep.bottom;
-        for (int x = area.left; x < area.right; ++x) {
-            if (keptRow && x >= keep.left && x < keep.right) continue;
-            std::uint32_t pixel = 0; // black beyond the server's picture
-            if (line && x >= have.left && x < have.right) {
-                std::memcpy(&pixel, line + static_cast<std::ptrdiff_t>(x - have.left) * scale * 4, 4);
-                if (swapped) pixel = __builtin_bswap32(pixel);
-            }
-            out[x] = pixel & 0x00FFFFFFu;
+    // A few rows at a time: the reply and Xlib's copy of it are both held while a piece is
+    // copied, and a fetch of a kept surface's whole budget would hold twice its size.
+    const int rowPixels = std::max(1, area.Width() * scale * scale);
+    const int rowsPerPiece = std::max(1, kFetchPixels / rowPixels);
+    for (int top = area.top; top < area.bottom; top += rowsPerPiece) {
+        const int bottom = std::min(area.bottom, top + rowsPerPiece);
+        const IntRect piece = Intersect(have, IntRect{area.left, top, area.right, bottom});
+        XImage* image = nullptr;
+        if (!piece.Empty() && pixmap) {
+            image = XGetImage(DisplayOf(target.display), pixmap, piece.left * scale,
+                              piece.top * scale, static_cast<unsigned>(piece.Width() * scale),
+                              static_cast<unsigned>(piece.Height() * scale), AllPlanes, ZPixmap);
         }
+        const bool usable = image && image->bits_per_pixel == 32;
+        const bool swapped = usable && image->byte_order != OurByteOrder();
+        for (int y = top; y < bottom; ++y) {
+            std::uint32_t* out = into.Row(y);
+            const bool inside = usable && y >= piece.top && y < piece.bottom;
+            const char* line = inside ? image->data + static_cast<std::ptrdiff_t>(y - piece.top) *
+                                                          scale * image->bytes_per_line
+                                      : nullptr;
+            const bool keptRow = y >= keep.top && y < keep.bottom;
+            for (int x = area.left; x < area.right; ++x) {
+                if (keptRow && x >= keep.left && x < keep.right) continue;
+                std::uint32_t pixel = 0; // black beyond the server's picture
+                if (line && x >= piece.left && x < piece.right) {
+                    std::memcpy(&pixel, line + static_cast<std::ptrdiff_t>(x - piece.left) * scale * 4, 4);
+                    if (swapped) pixel = __builtin_bswap32(pixel);
+                }
+                out[x] = pixel & 0x00FFFFFFu;
+            }
+        }
+        if (image) XDestroyImage(image);
     }
-    if (image) XDestroyImage(image);
 }
 
 void X11WindowPictures::Picture::Store(const Surface& from, const IntRect& area) {
