@@ -1,14 +1,14 @@
 #include "platform/drivers/desktop/sound_output_presence.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string_view>
-#include <system_error>
-#include <vector>
+#include <dirent.h>
+#include <unistd.h>
 
-namespace fs = std::filesystem;
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -21,16 +21,19 @@ constexpr const char* kVariablesNamingAnOutput[] = {
     "JACK_DEFAULT_SERVER", "AUDIODEVICE", "ALSA_CONFIG_PATH",
 };
 
+// Through the C library rather than std::filesystem, whose directory walk and errors the
+// program would otherwise carry for this alone.
 bool Exists(const std::string& path) {
-    std::error_code error;
-    return fs::exists(path, error); // through links: a runtime link to a live server's folder
+    return access(path.c_str(), F_OK) == 0; // through links: a runtime link to a live server
 }
 
 std::vector<std::string> NamesIn(const std::string& folder) {
     std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        names.push_back(it->path().filename().string());
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+    if (!dir) return names;
+    while (const dirent* entry = readdir(dir.get())) {
+        const std::string_view name(entry->d_name);
+        if (name != "." && name != "..") names.emplace_back(name);
     }
     return names;
 }
@@ -42,18 +45,34 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+// The start of a configuration file (all of any real one); empty when it cannot be read.
+// The program carries no C++ streams.
+std::string ReadStart(const std::string& file) {
+    constexpr std::size_t kMost = 64 * 1024;
+    std::string text;
+    std::FILE* stream = std::fopen(file.c_str(), "rb");
+    if (!stream) return text;
+    text.resize(kMost);
+    text.resize(std::fread(text.data(), 1, kMost, stream));
+    std::fclose(stream);
+    return text;
+}
+
 // A PulseAudio client configuration with a default-server line that is not commented out.
 bool NamesAServer(const std::string& file) {
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
+    const std::string text = ReadStart(file);
+    std::string_view rest(text);
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
         const auto first = line.find_first_not_of(" \t");
-        if (first == std::string::npos) continue;
-        std::string_view rest = std::string_view(line).substr(first);
-        if (!StartsWith(rest, "default-server")) continue;
-        rest.remove_prefix(std::string_view("default-server").size());
-        const auto sign = rest.find_first_not_of(" \t");
-        if (sign != std::string_view::npos && rest[sign] == '=') return true;
+        if (first == std::string_view::npos) continue;
+        line.remove_prefix(first);
+        if (!StartsWith(line, "default-server")) continue;
+        line.remove_prefix(std::string_view("default-server").size());
+        const auto sign = line.find_first_not_of(" \t");
+        if (sign != std::string_view::npos && line[sign] == '=') return true;
     }
     return false;
 }
