@@ -7,7 +7,7 @@
 #include "app/program_modules.h"
 #include "games/fixed_seed.h"
 #include "solitaire/game_factory.h"
-#include "solitaire/sol_app.h"
+#include "solitaire/solitaire_app.h"
 
 int PellixMain() {
     StartProgramModules();

@@ -1,7 +1,7 @@
 #include "app/program_modules.h"
 
 #include "cards/card_module.h"
-#include "framework/ownd.h"
+#include "framework/window_object.h"
 #include "games/register_all_games.h"
 #include "presentation/card_images.h"
 #include "resources/pellix_resources.h"

@@ -1,4 +1,4 @@
-#include "framework/oapp.h"
+#include "framework/main_frame.h"
 
 OMainFrame::OMainFrame(OApplication* app, const char* section) : App(app) {
     Placement = std::make_unique<PopupWndPersistor>(this, section ? section : "", true, true,

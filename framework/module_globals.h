@@ -1,5 +1,5 @@
 // The process-wide facts every framework module starts from: the program module and the show
-// state the launcher asked for. They are set by InitWindowFramework (ownd.h) before the
+// state the launcher asked for. They are set by InitWindowFramework (window_object.h) before the
 // application object exists.
 #pragma once
 

@@ -1,8 +1,8 @@
 #include "games/register_all_games.h"
 
-#include "games/Klondike/Klondike.h"
 #include "games/gaps/gaps.h"
 #include "games/golf/golf.h"
+#include "games/klondike/klondike.h"
 #include "games/pyramid/pyramid.h"
 
 void RegisterAllGames() {

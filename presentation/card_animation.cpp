@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "framework/animation_setting.h"
 #include "framework/gdi_guards.h"
-#include "framework/stdwin.h"
 #include "platform/gdi.h"
 #include "platform/kernel.h"
 #include "platform/user.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "framework/cmndlgs.h"
 #include "framework/gdi_guards.h"
+#include "framework/tabletop_dialog.h"
 #include "platform/gdi.h"
 #include "platform/kernel.h"
 #include "platform/user.h"

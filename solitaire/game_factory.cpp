@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "solitaire/sol_game.h"
+#include "solitaire/solitaire_game.h"
 
 namespace {
 

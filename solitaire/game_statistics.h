@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/oapp.h"
+#include "framework/application.h"
 #include "solitaire/game_catalogue.h"
 
 // One line of the record: a game in one of its variations.

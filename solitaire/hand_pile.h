@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "solitaire/sol_pile_base.h"
+#include "solitaire/solitaire_pile.h"
 
 // The name every hand pile of the program carries, whatever its kind: a waste takes only what
 // was dragged off a pile of this name.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "table/current_view.h"
-#include "table/gen_pile_of_cards.h"
 #include "table/hotspot_collection.h"
+#include "table/table_pile.h"
 #include "table/table_view.h"
 
 // A move packed into bytes:

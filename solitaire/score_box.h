@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/toolbars.h"
+#include "framework/status_bar.h"
 
 inline constexpr const char* ScoreBoxCaption = "Score";
 // A gap before the box.

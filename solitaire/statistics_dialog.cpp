@@ -1,6 +1,6 @@
 #include "solitaire/statistics_dialog.h"
 
-#include "framework/stdwin.h"
+#include "framework/window_helpers.h"
 #include "solitaire/game_statistics.h"
 
 StatisticsDialog::StatisticsDialog(HWND parent, GameStatistics& statistics)

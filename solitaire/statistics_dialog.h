@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/odlg.h"
+#include "framework/dialog_object.h"
 
 class GameStatistics;
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "solitaire/sol_pile_base.h"
+#include "solitaire/solitaire_pile.h"
 
 class TStockPile : public SolPileBase {
 public:

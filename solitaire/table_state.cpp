@@ -1,6 +1,6 @@
 #include "solitaire/table_state.h"
 
-#include "solitaire/sol_pile_base.h"
+#include "solitaire/solitaire_pile.h"
 #include "table/current_view.h"
 #include "table/table_view.h"
 

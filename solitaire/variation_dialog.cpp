@@ -1,6 +1,6 @@
 #include "solitaire/variation_dialog.h"
 
-#include "solitaire/sol_game.h"
+#include "solitaire/solitaire_game.h"
 
 VariationDialog::VariationDialog(HWND parent, SolGame& game)
     : ODialog(parent, VariationTemplate), Chosen(game.Variation()), Game(game) {}

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/odlg.h"
+#include "framework/dialog_object.h"
 
 class SolGame;
 

@@ -2,7 +2,7 @@
 
 #include "platform/gdi.h"
 #include "presentation/card_animation.h"
-#include "table/gen_pile_of_cards.h"
+#include "table/table_pile.h"
 
 constinit CardDrag CurrentDrag;
 

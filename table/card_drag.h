@@ -8,7 +8,7 @@
 
 #include "cards/pile_of_cards.h"
 #include "platform/types.h"
-#include "table/table_fwd.h"
+#include "table/table_forward.h"
 
 // A run list holds this many cards.
 inline constexpr std::uint16_t DraggedRunCapacity = 52;

@@ -4,8 +4,8 @@
 #include "presentation/card_animation.h"
 #include "presentation/card_images.h"
 #include "table/card_drag.h"
-#include "table/gen_pile_of_cards.h"
 #include "table/table_colour.h"
+#include "table/table_pile.h"
 #include "table/table_view.h"
 
 namespace {

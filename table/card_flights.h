@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cards/card_value.h"
-#include "table/table_fwd.h"
+#include "table/table_forward.h"
 
 class FlightRecorder {
 public:

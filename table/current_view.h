@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/types.h"
-#include "table/table_fwd.h"
+#include "table/table_forward.h"
 
 // None while there is no common frame or it has no view yet.
 TTableView* CurrentView();

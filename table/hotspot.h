@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/types.h"
-#include "table/table_fwd.h"
+#include "table/table_forward.h"
 
 // What Kind answers.
 inline constexpr std::uint8_t KIND_HOTSPOT = 0;

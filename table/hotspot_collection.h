@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "table/table_fwd.h"
+#include "table/table_forward.h"
 
 // The list does not create hotspots. Whoever registers them removes them all at once with
 // DeleteAll; whatever is still listed when the list goes is destroyed, last to first.

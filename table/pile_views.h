@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "table/gen_pile_of_cards.h"
+#include "table/table_pile.h"
 
 // A squared-up pile with a small square box just left of it that can be switched on and off.
 // Nothing paints the box: switching it repaints the pile's area, so a subclass that draws the

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "framework/ownd.h"
+#include "framework/window_object.h"
 #include "table/hotspot_collection.h"
-#include "table/table_fwd.h"
+#include "table/table_forward.h"
 
 // The view window's name and child id inside the frame.
 inline constexpr const char* TableViewWindowName = "Tabletop";

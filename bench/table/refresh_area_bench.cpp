@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "cards/card_value.h"
-#include "framework/ownd.h"
+#include "framework/window_object.h"
 #include "platform/testing.h"
 #include "presentation/card_images.h"
 #include "resources/pellix_resources.h"
-#include "table/gen_pile_of_cards.h"
+#include "table/table_pile.h"
 #include "table/table_view.h"
 
 namespace {

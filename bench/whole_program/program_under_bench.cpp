@@ -4,7 +4,7 @@
 #include "cards/random.h"
 #include "platform/testing.h"
 #include "solitaire/game_factory.h"
-#include "solitaire/sol_frm.h"
+#include "solitaire/solitaire_frame.h"
 #include "table/table_view.h"
 #include "tests/support/program_reset.h"
 

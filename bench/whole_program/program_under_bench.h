@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "solitaire/game_catalogue.h"
-#include "solitaire/sol_app.h"
+#include "solitaire/solitaire_app.h"
 #include "tests/support/test_folders.h"
 
 class ProgramUnderBench {

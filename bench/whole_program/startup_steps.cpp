@@ -7,14 +7,15 @@
 #include <cstdio>
 
 #include "cards/card_module.h"
-#include "framework/ownd.h"
+#include "framework/window_helpers.h"
+#include "framework/window_object.h"
 #include "games/register_all_games.h"
 #include "presentation/card_images.h"
 #include "resources/pellix_resources.h"
 #include "solitaire/game_catalogue.h"
-#include "solitaire/sol_app.h"
-#include "solitaire/sol_frm.h"
-#include "table/pellix_app.h"
+#include "solitaire/solitaire_app.h"
+#include "solitaire/solitaire_frame.h"
+#include "table/product_frame.h"
 
 namespace {
 

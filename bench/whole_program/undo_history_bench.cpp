@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "cards/card_value.h"
-#include "framework/stdwin.h"
+#include "framework/card_program.h"
 #include "games/gaps/gaps.h"
-#include "games/Klondike/Klondike.h"
+#include "games/klondike/klondike.h"
 #include "platform/testing.h"
 #include "platform/user.h"
 #include "presentation/card_images.h"
 #include "program_under_bench.h"
-#include "solitaire/sol_game.h"
+#include "solitaire/solitaire_game.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // at most 30 microseconds.
 #include <benchmark/benchmark.h>
 
-#include "framework/stdwin.h"
+#include "framework/card_program.h"
 #include "games/golf/golf.h"
 #include "platform/gdi.h"
 #include "platform/testing.h"
@@ -14,7 +14,7 @@
 #include "presentation/card_animation.h"
 #include "presentation/card_images.h"
 #include "program_under_bench.h"
-#include "solitaire/sol_game.h"
+#include "solitaire/solitaire_game.h"
 #include "table/card_drag.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "games/gaps/gaps.h"
 
 #include "cards/deck_of_cards.h"
-#include "framework/stdwin.h"
 #include "framework/utilities.h"
+#include "framework/window_helpers.h"
 #include "solitaire/game_factory.h"
 #include "solitaire/pile_layout.h"
 #include "table/current_view.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "games/gaps/gaps_rules.h"
-#include "solitaire/sol_game.h"
-#include "solitaire/sol_pile_base.h"
+#include "solitaire/solitaire_game.h"
+#include "solitaire/solitaire_pile.h"
 
 class GapsGame;
 

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "games/golf/golf_rules.h"
-#include "piles/BSSCom.h"
-#include "piles/CPiles.h"
-#include "solitaire/sol_game.h"
+#include "piles/basic_piles.h"
+#include "piles/discard_pile.h"
+#include "solitaire/solitaire_game.h"
 
 class GolfGame;
 

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "games/pyramid/pyramid_rules.h"
-#include "piles/BSSCom.h"
-#include "piles/BSWaste.h"
-#include "piles/SolTabl.h"
+#include "piles/discard_pile.h"
+#include "piles/tableau_piles.h"
+#include "piles/waste_pile.h"
 #include "solitaire/hand_pile.h"
-#include "solitaire/sol_game.h"
+#include "solitaire/solitaire_game.h"
 
 class PyramidGame;
 

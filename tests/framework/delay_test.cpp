@@ -1,5 +1,5 @@
 // Delay blocks on the tick clock, which the headless driver keeps virtual.
-#include "framework/stdwin.h"
+#include "framework/window_helpers.h"
 #include "framework_test_support.h"
 #include "platform/kernel.h"
 #include "platform/testing.h"

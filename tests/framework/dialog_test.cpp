@@ -1,7 +1,7 @@
 // Modal dialogs: how they end, how CanClose vetoes, and what reaches the object.
 #include <vector>
 
-#include "framework/odlg.h"
+#include "framework/dialog_object.h"
 #include "framework_test_support.h"
 #include "platform/testing.h"
 #include "test_resources.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "framework/oapp.h"
-#include "framework/stdwin.h"
+#include "framework/application.h"
+#include "framework/card_program.h"
 #include "tests/support/test_folders.h"
 
 class FrameworkTest : public ::testing::Test {

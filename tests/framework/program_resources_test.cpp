@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "framework/cmndlgs.h"
+#include "framework/tabletop_dialog.h"
 #include "framework_test_support.h"
 #include "platform/testing.h"
 #include "resources/pellix_resources.h"

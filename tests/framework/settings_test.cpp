@@ -1,7 +1,7 @@
 // The settings store: key layout, defaults for anything missing or damaged, range checks.
 #include <cstring>
 
-#include "framework/persist.h"
+#include "framework/settings.h"
 #include "framework_test_support.h"
 #include "platform/registry.h"
 

@@ -1,7 +1,7 @@
 // The table-top colour dialog: initial positions, clamped nudges and the chosen colour.
 #include <array>
 
-#include "framework/cmndlgs.h"
+#include "framework/tabletop_dialog.h"
 #include "framework_test_support.h"
 #include "platform/testing.h"
 #include "resources/pellix_resources.h"

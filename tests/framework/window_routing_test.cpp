@@ -2,7 +2,7 @@
 // of 0, and what happens before and after an object is bound to its window.
 #include <vector>
 
-#include "framework/ownd.h"
+#include "framework/window_object.h"
 #include "framework_test_support.h"
 #include "platform/testing.h"
 

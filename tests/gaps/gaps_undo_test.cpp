@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gaps_fixture.h"
-#include "solitaire/sol_frm.h"
+#include "solitaire/solitaire_frame.h"
 #include "table_look.h"
 
 namespace {

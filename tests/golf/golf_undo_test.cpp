@@ -7,7 +7,7 @@
 #include "games/register_all_games.h"
 #include "golf_decks.h"
 #include "solitaire/game_factory.h"
-#include "solitaire/sol_frm.h"
+#include "solitaire/solitaire_frame.h"
 #include "solitaire_test_support.h"
 #include "table/card_drag.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "games/Klondike/Klondike.h"
+#include "games/klondike/klondike.h"
 #include "solitaire_test_support.h"
 #include "table_mouse.h"
 

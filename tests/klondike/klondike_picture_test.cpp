@@ -4,6 +4,7 @@
 
 #include "klondike_fixture.h"
 #include "presentation/card_images.h"
+#include "table/table_colour.h"
 
 namespace {
 

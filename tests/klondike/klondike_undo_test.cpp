@@ -2,7 +2,7 @@
 // themselves come back with the click that sent them, and the waste turned back into the
 // hand goes back out, the cards where and how they lay.
 #include "klondike_fixture.h"
-#include "solitaire/sol_frm.h"
+#include "solitaire/solitaire_frame.h"
 #include "table_look.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The foundation family: the building rule as data, single cards only, the score on every
 // arrival, and the rule in words.
-#include "piles/BSFound.h"
-#include "piles/SolTabl.h"
 #include "pile_fixture.h"
+#include "piles/foundation_piles.h"
+#include "piles/tableau_piles.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The hand with its redeals, the waste that takes only what comes off the hand, and the
 // reserve that takes nothing.
-#include "piles/BSWaste.h"
-#include "piles/SolResv.h"
-#include "piles/SolTabl.h"
+#include "pile_fixture.h"
+#include "piles/reserve_pile.h"
+#include "piles/tableau_piles.h"
+#include "piles/waste_pile.h"
 #include "solitaire/hand_pile.h"
 #include "solitaire/stock_pile.h"
-#include "pile_fixture.h"
 
 namespace {
 

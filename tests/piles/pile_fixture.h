@@ -8,7 +8,18 @@
 #include <vector>
 
 #include "solitaire_test_support.h"
-#include "table/common.h"
+#include "table/about_dialog.h"
+#include "table/card_drag.h"
+#include "table/card_game_app.h"
+#include "table/card_game_frame.h"
+#include "table/current_view.h"
+#include "table/hotspot.h"
+#include "table/hotspot_collection.h"
+#include "table/pile_help_dialog.h"
+#include "table/pile_views.h"
+#include "table/table_colour.h"
+#include "table/table_pile.h"
+#include "table/table_view.h"
 #include "table_mouse.h"
 #include "tests/support/test_folders.h"
 

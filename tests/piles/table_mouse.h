@@ -6,7 +6,9 @@
 #include <string>
 
 #include "platform/testing.h"
-#include "table/common.h"
+#include "table/pile_help_dialog.h"
+#include "table/table_pile.h"
+#include "table/table_view.h"
 
 void DragOnTable(HWND table, POINT from, POINT to);
 void ClickOnTable(HWND table, POINT at,

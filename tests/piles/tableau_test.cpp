@@ -2,9 +2,9 @@
 // face-up cards start a run.
 #include <functional>
 
-#include "piles/BSFound.h"
-#include "piles/SolTabl.h"
 #include "pile_fixture.h"
+#include "piles/foundation_piles.h"
+#include "piles/tableau_piles.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pyramid_fixture.h"
-#include "solitaire/sol_frm.h"
+#include "solitaire/solitaire_frame.h"
 #include "table_look.h"
 
 namespace {

@@ -6,15 +6,15 @@
 
 #include <set>
 
-#include "framework/stdwin.h"
+#include "framework/card_program.h"
 #include "platform/testing.h"
 #include "random_player.h"
-#include "solitaire/game_factory.h"
 #include "soak_program.h"
-#include "solitaire/sol_frm.h"
-#include "table/cmn_app.h"
+#include "solitaire/game_factory.h"
+#include "solitaire/solitaire_frame.h"
+#include "table/card_game_app.h"
 #include "table/current_view.h"
-#include "table/gen_pile_of_cards.h"
+#include "table/table_pile.h"
 #include "table/table_view.h"
 #include "table_census.h"
 

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "framework/stdwin.h"
+#include "framework/card_program.h"
 #include "platform/messages.h"
 #include "platform/testing.h"
 #include "platform/user.h"
 #include "solitaire/hand_pile.h"
-#include "solitaire/sol_app.h"
-#include "solitaire/sol_frm.h"
+#include "solitaire/solitaire_app.h"
+#include "solitaire/solitaire_frame.h"
 #include "table/card_drag.h"
-#include "table/cmn_app.h"
+#include "table/card_game_app.h"
 #include "table/current_view.h"
-#include "table/gen_pile_of_cards.h"
+#include "table/table_pile.h"
 #include "table/table_view.h"
 #include "table_census.h"
 

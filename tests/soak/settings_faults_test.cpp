@@ -20,12 +20,12 @@
 #include <thread>
 
 #include "platform/registry.h"
-#include "platform/testing.h"
 #include "platform/services/registry_text.h"
+#include "platform/testing.h"
 #include "random_player.h"
 #include "soak_program.h"
-#include "solitaire/sol_frm.h"
-#include "table/cmn_app.h"
+#include "solitaire/solitaire_frame.h"
+#include "table/card_game_app.h"
 #include "table_census.h"
 
 namespace {

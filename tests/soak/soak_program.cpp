@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/program_modules.h"
-#include "framework/stdwin.h"
+#include "framework/card_program.h"
 #include "platform/testing.h"
 #include "solitaire/game_factory.h"
-#include "solitaire/sol_frm.h"
-#include "solitaire/sol_game.h"
+#include "solitaire/solitaire_frame.h"
+#include "solitaire/solitaire_game.h"
 #include "solitaire_test_support.h"
 #include "tests/support/program_reset.h"
 

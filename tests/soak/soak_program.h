@@ -7,7 +7,7 @@
 
 #include "platform/types.h"
 #include "solitaire/game_catalogue.h"
-#include "solitaire/sol_app.h"
+#include "solitaire/solitaire_app.h"
 #include "tests/support/test_folders.h"
 
 class SoakProgram {

@@ -20,8 +20,8 @@
 #include "random_player.h"
 #include "soak_program.h"
 #include "solitaire/game_factory.h"
-#include "solitaire/sol_frm.h"
-#include "solitaire/sol_game.h"
+#include "solitaire/solitaire_frame.h"
+#include "solitaire/solitaire_game.h"
 #include "table_census.h"
 
 namespace {

@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <sstream>
 
-#include "games/Klondike/Klondike.h"
 #include "games/gaps/gaps.h"
+#include "games/klondike/klondike.h"
 #include "games/pyramid/pyramid.h"
 #include "solitaire/score_box.h"
-#include "solitaire/sol_app.h"
-#include "solitaire/sol_game.h"
+#include "solitaire/solitaire_app.h"
+#include "solitaire/solitaire_game.h"
 #include "table/card_drag.h"
 #include "table/current_view.h"
-#include "table/gen_pile_of_cards.h"
+#include "table/table_pile.h"
 #include "table/table_view.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "piles/BSSCom.h"
-#include "piles/CPiles.h"
+#include "piles/basic_piles.h"
+#include "piles/discard_pile.h"
 #include "probe_game.h"
 #include "solitaire_test_support.h"
 

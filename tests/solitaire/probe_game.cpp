@@ -1,7 +1,7 @@
 #include "probe_game.h"
 
 #include "solitaire/game_factory.h"
-#include "solitaire/sol_pile_base.h"
+#include "solitaire/solitaire_pile.h"
 
 ProbeSettings Probe;
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "piles/CPiles.h"
-#include "solitaire/sol_game.h"
+#include "piles/basic_piles.h"
+#include "solitaire/solitaire_game.h"
 
 struct ProbeSettings {
     // What CardsLeft answers; -1 for "all cards".

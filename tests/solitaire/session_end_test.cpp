@@ -2,6 +2,7 @@
 // session ending under it (the display lost): what was being played is stored either way.
 #include <gtest/gtest.h>
 
+#include "framework/window_helpers.h"
 #include "solitaire_test_support.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/program_modules.h"
 #include "cards/random.h"
-#include "framework/persist.h"
+#include "framework/settings.h"
 #include "games/register_all_games.h"
 #include "platform/registry.h"
 #include "presentation/card_images.h"

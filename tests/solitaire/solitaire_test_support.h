@@ -12,10 +12,18 @@
 #include <vector>
 
 #include "platform/testing.h"
-#include "solitaire/bscom.h"
+#include "solitaire/game_base.h"
+#include "solitaire/game_catalogue.h"
+#include "solitaire/game_factory.h"
 #include "solitaire/game_statistics.h"
-#include "solitaire/solgmcmn.h"
-#include "solitaire/solgmlib.h"
+#include "solitaire/pile_layout.h"
+#include "solitaire/score_box.h"
+#include "solitaire/solitaire_app.h"
+#include "solitaire/solitaire_frame.h"
+#include "solitaire/solitaire_game.h"
+#include "solitaire/solitaire_pile.h"
+#include "solitaire/solitaire_view.h"
+#include "solitaire/variation_dialog.h"
 #include "tests/support/test_folders.h"
 
 class SolitaireTest : public ::testing::Test {

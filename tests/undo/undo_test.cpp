@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "solitaire/hand_pile.h"
-#include "solitaire/sol_frm.h"
-#include "solitaire/sol_game.h"
+#include "solitaire/solitaire_frame.h"
+#include "solitaire/solitaire_game.h"
 #include "solitaire_test_support.h"
 #include "table/card_drag.h"
 #include "table/current_view.h"

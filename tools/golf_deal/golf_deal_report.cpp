@@ -8,7 +8,7 @@
 #include "games/golf/golf.h"
 #include "platform/drivers/driver.h"
 #include "solitaire/game_factory.h"
-#include "table/cmn_app.h"
+#include "table/card_game_app.h"
 
 namespace {
 

@@ -1,0 +1,232 @@
+#include "solitaire/solitaire_frame.h"
+
+#include "framework/card_program.h"
+#include "solitaire/game_factory.h"
+#include "solitaire/score_box.h"
+#include "solitaire/solitaire_app.h"
+#include "solitaire/solitaire_game.h"
+#include "solitaire/solitaire_pile.h"
+#include "solitaire/statistics_dialog.h"
+#include "solitaire/variation_dialog.h"
+
+namespace {
+
+// Where the game items go in the common frame's Game menu (after New, Redeal, separator).
+constexpr UINT GameItemsPosition = 3;
+constexpr UINT RedealPosition = 1;
+// Right below New, once Redeal is gone.
+constexpr UINT UndoPosition = 1;
+constexpr std::uint16_t GameMenuIndex = 0;
+
+UINT EnabledIf(bool on) { return MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED); }
+
+// The score box's count: the cards played off.
+std::uint16_t CardsPlayed(SolGame& game) {
+    return std::uint16_t(game.CardCount() - game.CardsLeft());
+}
+
+} // namespace
+
+std::string GameTitle(const std::string& appTitle, SolGame* game) {
+    std::string title = appTitle;
+    if (game) {
+        title += " - " + game->Name();
+        if (game->MaxVariation() > 0 && game->Variation() > 0) {
+            title += "/" + game->VariationName(game->Variation());
+        }
+        title += game->Packs() == 1 ? " (Single" : " (Double";
+        title += " Pack)";
+    }
+    if (title.size() > TitleMaxLength) title.resize(TitleMaxLength);
+    return title;
+}
+
+TSolFrm::TSolFrm(TSolApp* app) : TPellixFrm(app), Statistics(*app), SolApplication(app) {
+    BuildGameMenu();
+}
+
+// Only the games this build registered get an item, so each game module adds its own.
+void TSolFrm::BuildGameMenu() {
+    InsertMenu(GameMenu, CM_EXIT, MF_BYCOMMAND | MF_SEPARATOR, 0, nullptr);
+    for (int id = GameCount - 1; id >= 0; --id) {
+        const auto game = eGameId(id);
+        if (!IsGameRegistered(game)) continue;
+        InsertMenu(GameMenu, GameItemsPosition, MF_BYPOSITION | MF_STRING, GameCommandOf(game),
+                   NameOf(game).c_str());
+        CmdIdToGameId[GameCommandOf(game)] = game;
+    }
+    InsertMenu(GameMenu, CM_EXIT, MF_BYCOMMAND | MF_STRING, CM_VARIATIONS, VariationsItemText);
+    InsertMenu(GameMenu, CM_EXIT, MF_BYCOMMAND | MF_STRING, CM_STATISTICS, StatisticsItemText);
+    InsertMenu(GameMenu, CM_EXIT, MF_BYCOMMAND | MF_SEPARATOR, 0, nullptr);
+    DeleteMenu(GameMenu, RedealPosition, MF_BYPOSITION);
+    InsertMenu(GameMenu, UndoPosition, MF_BYPOSITION | MF_STRING, CM_UNDO, UndoItemText);
+    InsertMenu(GameMenu, UndoPosition + 1, MF_BYPOSITION | MF_STRING, CM_REDO, RedoItemText);
+    InsertMenu(GameMenu, UndoPosition + 2, MF_BYPOSITION | MF_STRING, CM_RESTART, RestartItemText);
+}
+
+LRESULT TSolFrm::OnCommand(std::uint16_t commandId) {
+    if (commandId == CM_VARIATIONS) {
+        ChooseVariation();
+        return 0;
+    }
+    if (commandId == CM_STATISTICS) {
+        ShowStatistics();
+        return 0;
+    }
+    if (commandId == CM_NEW) {
+        NewDeal();
+        return 0;
+    }
+    if (commandId == CM_UNDO || commandId == CM_REDO) {
+        if (SolGame* game = SolApplication->Game()) {
+            if (commandId == CM_UNDO) {
+                game->Undo();
+            } else {
+                game->Redo();
+            }
+        }
+        return 0;
+    }
+    if (commandId == CM_RESTART) {
+        RestartDeal();
+        return 0;
+    }
+    if (IsGameCommand(commandId)) {
+        SelectGame(CmdIdToGameId[commandId]);
+        return 0;
+    }
+    return TPellixFrm::OnCommand(commandId);
+}
+
+LRESULT TSolFrm::WndProc(UINT message, WPARAM first, LPARAM second) {
+    switch (message) {
+    case WM_INITMENUPOPUP:
+        return OnMenuOpening(HandleFromParam<HMENU>(first), LOWORD(second), HIWORD(second) != 0);
+    case WM_GAME_BLOCKED: OnGameBlocked(); return 0;
+    case WM_GAME_WON: OnGameWon(); return 0;
+    case WM_STARTUP: OnStartUp(); return 0;
+    default: return TPellixFrm::WndProc(message, first, second);
+    }
+}
+
+LRESULT TSolFrm::OnMenuOpening(HMENU, std::uint16_t index, bool systemMenu) {
+    if (index != GameMenuIndex || systemMenu) return 1;
+    for (GameCmdId command = FirstGameCmd; command <= LastGameCmd; ++command) {
+        CheckMenuItem(GameMenu, command, MF_BYCOMMAND | MF_UNCHECKED);
+    }
+    CheckMenuItem(GameMenu, GameCommandOf(SolApplication->CurrentGameId),
+                  MF_BYCOMMAND | MF_CHECKED);
+    SolGame* game = SolApplication->Game();
+    const bool hasVariations = game && game->MaxVariation() > 0;
+    EnableMenuItem(GameMenu, CM_VARIATIONS, MF_BYCOMMAND | (hasVariations ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(GameMenu, CM_UNDO, EnabledIf(game && game->CanUndo()));
+    EnableMenuItem(GameMenu, CM_REDO, EnabledIf(game && game->CanRedo()));
+    EnableMenuItem(GameMenu, CM_RESTART, EnabledIf(game != nullptr));
+    return 0;
+}
+
+void TSolFrm::SelectGame(eGameId wanted) {
+    const eGameId id = PlayableGame(wanted);
+    AbandonDeal();
+    SolApplication->CloseGame();
+    const auto variation = std::uint16_t(
+        SolApplication->ReadIntegerInRange(GameSection(id).c_str(), VariationSetting, 0, 0xFFFF, 0));
+    SolApplication->InstallGame(CreateGame(id, variation));
+    NoteDeal();
+    UpdateTitle();
+}
+
+void TSolFrm::NewDeal() {
+    SolGame* game = SolApplication->Game();
+    if (!game) return;
+    AbandonDeal();
+    WipeAllPiles();
+    game->NewGame();
+    game->Deal();
+    NoteDeal();
+}
+
+// As a new deal, with the cards of this one.
+void TSolFrm::RestartDeal() {
+    SolGame* game = SolApplication->Game();
+    if (!game || game->TableBusy()) return;
+    AbandonDeal();
+    WipeAllPiles();
+    game->DealSameCardsNext();
+    game->NewGame();
+    game->Deal();
+    NoteDeal();
+}
+
+void TSolFrm::ChooseVariation() {
+    SolGame* game = SolApplication->Game();
+    if (!game) return;
+    VariationDialog dialog(Handle, *game);
+    const std::uint16_t chosen = dialog.Execute() == IDOK ? dialog.Chosen : game->Variation();
+    if (chosen == game->Variation()) return;
+    game->SetVariation(chosen);
+    SolApplication->WriteInteger(GameSection(game->GameId()).c_str(), VariationSetting, chosen);
+    SelectGame(game->GameId());
+}
+
+// The stored game id is read within the catalogue's range, so any value outside it (a
+// negative one too) starts the default game instead of picking a command past the games.
+void TSolFrm::OnStartUp() {
+    const auto stored = SolApplication->ReadIntegerInRange("", GameIdSetting, 0, GameCount - 1,
+                                                           GID_STANDARD);
+    SolApplication->CurrentGameId = PlayableGame(eGameId(stored));
+    SolApplication->GameIdRead = true;
+    SolApplication->NewGame();
+    if (StatusBar && !ScoreBox) {
+        ScoreBox = CreateScoreBox(*StatusBar);
+        // The new box leaves the bar to repaint under it; the bar paints first, so it cannot
+        // cover the score the deal is about to write.
+        UpdateWindow(StatusBar->Handle);
+    }
+}
+
+void TSolFrm::OnGameWon() {
+    SolGame* game = SolApplication->Game();
+    if (!game) return;
+    game->EndNoticeHandled();
+    // Counted before the announcement, which the player may leave by quitting.
+    Statistics.NoteWin(CardsPlayed(*game));
+    game->OnWon();
+}
+
+void TSolFrm::OnGameBlocked() {
+    CountAbandonedDeal();
+    if (SolGame* game = SolApplication->Game()) {
+        game->EndNoticeHandled();
+        game->OnBlocked();
+    }
+    SolApplication->GameOver = true;
+}
+
+void TSolFrm::ShowStatistics() {
+    StatisticsDialog dialog(Handle, Statistics);
+    dialog.Execute();
+}
+
+void TSolFrm::NoteDeal() {
+    SolGame* game = SolApplication->Game();
+    Statistics.NoteDeal(game ? StatisticsRowOf(game->GameId(), game->Variation()) : std::nullopt);
+}
+
+// A deal that ended already (won, blocked) counts nothing more: the new deal that follows
+// its announcement abandons nothing.
+void TSolFrm::AbandonDeal() {
+    CountAbandonedDeal();
+    if (SolGame* game = SolApplication->Game()) game->LeaveDeal();
+}
+
+void TSolFrm::CountAbandonedDeal() {
+    SolGame* game = SolApplication->Game();
+    if (!game) return;
+    if (game->PlayerHasMoved()) Statistics.NoteMove();
+    Statistics.NoteAbandoned(CardsPlayed(*game));
+}
+
+void TSolFrm::UpdateTitle() {
+    SetWindowText(Handle, GameTitle(SolApplication->Title(), SolApplication->Game()).c_str());
+}

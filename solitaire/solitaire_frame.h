@@ -1,0 +1,74 @@
+// The solitaire program's main window: the Game menu with one item per game, the title that
+// names the game, the score box, and the messages that start, end and replace games.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/status_bar.h"
+#include "solitaire/game_catalogue.h"
+#include "solitaire/game_statistics.h"
+#include "table/product_frame.h"
+
+class TSolApp;
+class SolGame;
+
+inline constexpr std::uint16_t CM_VARIATIONS = 100;
+inline constexpr const char* VariationsItemText = "Variations...";
+// Take back the last move, make it again, deal the same cards again.
+inline constexpr std::uint16_t CM_UNDO = 130;
+inline constexpr std::uint16_t CM_REDO = 131;
+inline constexpr std::uint16_t CM_RESTART = 132;
+inline constexpr const char* UndoItemText = "&Undo\tCtrl+Z";
+inline constexpr const char* RedoItemText = "&Redo\tCtrl+Y";
+inline constexpr const char* RestartItemText = "&Restart\tCtrl+R";
+inline constexpr std::uint16_t CM_STATISTICS = 140;
+inline constexpr const char* StatisticsItemText = "&Statistics...";
+inline constexpr std::size_t TitleMaxLength = 255;
+
+// "Pellix Solitaire - Golf (Single Pack)"; just the application title without a game.
+std::string GameTitle(const std::string& appTitle, SolGame* game);
+
+class TSolFrm : public TPellixFrm {
+public:
+    // Builds the Game menu: New, Undo, Redo, Restart; the registered games in id order;
+    // Variations...; Statistics...; Quit.
+    explicit TSolFrm(TSolApp* app);
+
+    // Variations, Statistics, New (a new deal), Undo, Redo, Restart and the game commands;
+    // the rest is inherited.
+    LRESULT OnCommand(std::uint16_t commandId) override;
+    // The Game menu's checks as it opens, and the won, blocked and start-up messages.
+    LRESULT WndProc(UINT message, WPARAM first, LPARAM second) override;
+
+    // The solitaire frame operation, behind the common frame's.
+    virtual void UpdateTitle();
+
+    // Which game each game command picks.
+    CmdIdToGameIdMap CmdIdToGameId;
+    // Made by the start-up message.
+    std::unique_ptr<TBarTextBox> ScoreBox;
+    // The record of the deals played.
+    GameStatistics Statistics;
+
+private:
+    void BuildGameMenu();
+    LRESULT OnMenuOpening(HMENU popup, std::uint16_t index, bool systemMenu);
+    void SelectGame(eGameId wanted);
+    void NewDeal();
+    void RestartDeal();
+    void ChooseVariation();
+    void ShowStatistics();
+    // The deal on the table is complete: the record follows it from here.
+    void NoteDeal();
+    // The deal on the table ends without a win: counted, and the game told it is left.
+    void AbandonDeal();
+    // Only the count: a deal that ends blocked, which the game itself closes.
+    void CountAbandonedDeal();
+    void OnStartUp();
+    void OnGameWon();
+    void OnGameBlocked();
+
+    TSolApp* SolApplication;
+};

@@ -1,0 +1,221 @@
+#include "solitaire/solitaire_game.h"
+
+#include <optional>
+
+#include "framework/card_program.h"
+#include "framework/window_helpers.h"
+#include "presentation/card_images.h"
+#include "presentation/card_sounds.h"
+#include "solitaire/pile_layout.h"
+#include "solitaire/score_box.h"
+#include "solitaire/solitaire_app.h"
+#include "solitaire/solitaire_pile.h"
+#include "table/card_drag.h"
+#include "table/card_flights.h"
+#include "table/current_view.h"
+#include "table/hotspot.h"
+#include "table/table_view.h"
+
+namespace {
+
+std::optional<std::vector<TCard>>& StackedDeck() {
+    static std::optional<std::vector<TCard>> stacked;
+    return stacked;
+}
+
+bool PostToFrame(UINT message, WPARAM first = 0) {
+    return PostMessage(MainWindowHandle(), message, first, 0) != FALSE;
+}
+
+} // namespace
+
+void StackNextDeck(std::vector<TCard> bottomToTop) { StackedDeck() = std::move(bottomToTop); }
+
+SolGame::SolGame(eGameId id) : SolGameBase(id) {
+    if (TSolApp* app = SolApp()) app->CurrentGameId = id;
+}
+
+SolGame::~SolGame() {
+    if (CurrentFlightRecorder() == &history) SetFlightRecorder(nullptr);
+}
+
+void SolGame::Start() {
+    if (started) return;
+    started = true;
+    // The bitmaps are loaded again even when the size is the one in use.
+    SetCardSize(CardSize());
+    HorizontalPileGap = 4;
+    VerticalPileGap = 4;
+    CreatePiles();
+    SetFlightRecorder(&history);
+    NewGame();
+    Deal();
+}
+
+bool SolGame::IsWon() { return CardsLeft() == 0; }
+
+std::uint16_t SolGame::CardsLeft() { return CardCount(); }
+
+bool SolGame::IsPlayable() { return true; }
+
+bool SolGame::IsBlocked() { return false; }
+
+void SolGame::OnBlocked() {
+    EndGame();
+    MessageBox(MainWindowHandle(), "Game over!", "Blocked!", MB_OK | MB_ICONSTOP);
+    PostToFrame(WM_COMMAND, MAKEWPARAM(CM_NEW, 0));
+}
+
+void SolGame::Redraw() {
+    const HWND table = ViewWindowHandle();
+    if (!table) return;
+    InvalidateRect(table, nullptr, FALSE);
+    UpdateWindow(table);
+}
+
+void SolGame::Close() {
+    TTableView* view = CurrentView();
+    if (!view) return;
+    view->Hotspots.ForEach([](Hotspot& h) {
+        if (auto* pile = dynamic_cast<SolPileBaseImpl*>(&h)) pile->WipeQuietly();
+        h.Hide();
+    });
+    view->Hotspots.DeleteAll();
+    if (CurrentFlightRecorder() == &history) SetFlightRecorder(nullptr);
+}
+
+void SolGame::NewGame() {
+    dealt = false;
+    deck = std::make_unique<DeckOfCards>(std::uint16_t(Packs() * PACK_SIZE));
+    if (sameCardsNext && !dealtOrder.empty()) {
+        // The same cards again: the table is still seen cleared, but nothing is shuffled.
+        sameCardsNext = false;
+        for (TCard card : dealtOrder) deck->Add(card);
+        Delay(PreShuffleDelayMs);
+        return;
+    }
+    sameCardsNext = false;
+    deck->Fill(false);
+    Delay(PreShuffleDelayMs);
+    deck->Shuffle();
+    if (StackedDeck()) {
+        deck->Empty();
+        for (TCard card : *StackedDeck()) deck->Add(card);
+        StackedDeck().reset();
+    }
+    dealtOrder.clear();
+    for (std::uint16_t i = 1; i <= deck->Count(); ++i) dealtOrder.push_back(deck->CardAt(i));
+    PlayShuffleSound(ShuffleSoundTimes);
+}
+
+// The deal ends here in every game, so the history starts here too.
+void SolGame::Deal() {
+    UpdateStatus();
+    dealt = true;
+    history.Reset(CaptureTable());
+}
+
+void SolGame::ClearTable() { WipeAllPiles(); }
+
+// A game that ended leaves nothing to take back.
+void SolGame::EndGame() {
+    if (auto* app = dynamic_cast<BaseApp*>(Application)) app->GameOver = true;
+    history.EndOfGame(CaptureTable());
+}
+
+void SolGame::ShowScore() {
+    const std::uint16_t played = std::uint16_t(CardCount() - CardsLeft());
+    SetScoreText(ScoreLine(played, CardCount()));
+}
+
+void SolGame::UpdateStatus() {
+    ShowScore();
+    // Until the frame has the news, nothing is taken back; a notice that found no frame
+    // holds nothing up.
+    if (IsWon()) {
+        endNoticePending = PostToFrame(WM_GAME_WON);
+    } else if (IsBlocked()) {
+        endNoticePending = PostToFrame(WM_GAME_BLOCKED);
+    }
+}
+
+void SolGame::OnWon() {
+    EndGame();
+    // The program carries no sound of that name, so a win is announced silently; the request
+    // stays so a build that adds one plays it.
+    PlayNamedSound(WinnerSoundName);
+    MessageBox(MainWindowHandle(), "You won this game!", "Congratulations!", MB_OK);
+    PostToFrame(WM_COMMAND, MAKEWPARAM(CM_NEW, 0));
+}
+
+// ---- Undo, redo and restart ----
+
+std::int16_t SolGame::SavedPlayState() const { return 0; }
+
+void SolGame::RestorePlayState(std::int16_t) {}
+
+void SolGame::OnDealAbandoned() {}
+
+TableState SolGame::CaptureTable() const {
+    TableState table = SaveTablePiles();
+    table.game = SavedPlayState();
+    return table;
+}
+
+bool SolGame::TableBusy() const {
+    return CurrentDrag.DragActive || CurrentDrag.RunDragActive || endNoticePending;
+}
+
+void SolGame::BeginPlayerAction() {
+    if (TableBusy()) return;
+    history.BeginGesture(CaptureTable());
+}
+
+bool SolGame::CanUndo() const {
+    return !TableBusy() && (history.HasUndo() || history.ChangedSinceLook(CaptureTable()));
+}
+
+bool SolGame::CanRedo() const {
+    // A change not yet looked at is a new move, which leaves nothing to redo.
+    return !TableBusy() && history.HasRedo() && !history.ChangedSinceLook(CaptureTable());
+}
+
+void SolGame::Undo() {
+    if (TableBusy()) return;
+    history.Settle(CaptureTable());
+    if (auto passage = history.TakeUndo()) PassTo(*passage);
+}
+
+void SolGame::Redo() {
+    if (TableBusy()) return;
+    history.Settle(CaptureTable());
+    if (auto passage = history.TakeRedo()) PassTo(*passage);
+}
+
+// The cards fly as far as the table still matches the flights (a redeal gathers and deals
+// without flying, so what it moved cannot be flown back), then every pile that still differs
+// is put right at once.
+void SolGame::PassTo(const MoveHistory::Passage& passage) {
+    const std::vector<GenPileOfCards*> piles = TablePiles();
+    for (const MoveHistory::Flight& flight : passage.flights) {
+        if (flight.from >= piles.size() || flight.to >= piles.size()) break;
+        GenPileOfCards& from = *piles[flight.from];
+        GenPileOfCards& to = *piles[flight.to];
+        if (!CanFlyTopCards(from, flight.cards, to)) break;
+        FlyTopCards(from, std::uint16_t(flight.cards.size()), to);
+    }
+    for (std::size_t i = 0; i < piles.size() && i < passage.table.piles.size(); ++i) {
+        if (SavePile(*piles[i]) != passage.table.piles[i]) RestorePile(*piles[i], passage.table.piles[i]);
+    }
+    RestorePlayState(passage.table.game);
+    ShowScore();
+}
+
+bool SolGame::PlayerHasMoved() const {
+    if (history.PlayerMoved()) return true;
+    return !TableBusy() && history.ChangedSinceLook(CaptureTable());
+}
+
+void SolGame::LeaveDeal() {
+    if (!history.GameEnded() && PlayerHasMoved()) OnDealAbandoned();
+}

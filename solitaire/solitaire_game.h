@@ -1,0 +1,131 @@
+// The base of the five games: the life of a deal (new deck, shuffle, deal), the score in the
+// status bar, the won and blocked announcements, and repainting and clearing the table.
+//
+// A game's constructor only sets fields. Laying out the piles and dealing must reach the
+// game's own overrides (its card size, its piles, its deal), which a C++ constructor cannot,
+// so they run in the named start-up step Start. MakeGame constructs and starts in one go and
+// is how games are made.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/messages.h"
+#include "solitaire/game_base.h"
+#include "solitaire/move_history.h"
+
+// What the frame hears when the game is blocked or won; posted, never sent, so the move
+// that ended the game finishes first.
+inline constexpr UINT WM_GAME_BLOCKED = WM_USER;
+inline constexpr UINT WM_GAME_WON = WM_USER + 1;
+
+// The wait before a shuffle, so the player sees the table cleared.
+inline constexpr std::int16_t PreShuffleDelayMs = 300;
+inline constexpr std::int16_t ShuffleSoundTimes = 3;
+inline constexpr const char* WinnerSoundName = "Winner_1";
+
+class SolGame : public SolGameBase {
+public:
+    // Makes the application's current game id this game's.
+    explicit SolGame(eGameId id);
+    // Stops hearing of card flights.
+    ~SolGame() override;
+
+    // The game operations behind SolGameBase's.
+    virtual bool IsWon();
+    // The cards still outside the places where they are played off.
+    virtual std::uint16_t CardsLeft();
+    virtual bool IsPlayable();
+    virtual bool IsBlocked();
+    virtual void OnBlocked();
+    // Has the whole table painted at once, without erasing first.
+    virtual void Redraw();
+    // Takes every pile off the table: wiped quietly, hidden and unregistered. The application
+    // then releases the game.
+    virtual void Close();
+    // A new deck of Packs x 52 cards, the wait, the shuffle and its sound. Games override it
+    // to move the deck into their piles, calling this first.
+    virtual void NewGame();
+    // Games complete the opening position, then call this last: the score, and dealt.
+    virtual void Deal();
+    virtual void ClearTable();
+    virtual void EndGame();
+
+    // Behind the fixed operations: creates the game's piles and registers them, in paint and
+    // hit-test order. Run once, by Start.
+    virtual void CreatePiles() = 0;
+    // What play changes in the game beyond its piles, kept by undo (Gaps: the redeals left in
+    // the deal); none here.
+    virtual std::int16_t SavedPlayState() const;
+    virtual void RestorePlayState(std::int16_t state);
+    // A deal the player has moved in is left before it was won or blocked: for a new deal, a
+    // restart or another game (LeaveDeal). Nothing here; it is where a lost deal is counted.
+    virtual void OnDealAbandoned();
+
+    // The named start-up step: the game's card size and the pile gaps, its piles, a shuffled
+    // deck and the deal. Runs once; a second call does nothing.
+    void Start();
+    // "Score: played/total" in the score box, then the won or blocked notice to the frame.
+    void UpdateStatus();
+    // The won-game announcement, then a new deal of the same game.
+    void OnWon();
+
+    // ---- Undo, redo and restart ----
+    // The player starts something on the table (a press, a double click's second press): the
+    // change the last action made becomes a move that can be undone.
+    void BeginPlayerAction();
+    // Nothing may be taken back or dealt again while cards are carried or fly, or while the
+    // news that the game is won or blocked is on its way to the frame.
+    bool TableBusy() const;
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // The last move taken back, its cards flying back as they came, without a sound; the
+    // table, the score and the game's state exactly as before it.
+    void Undo();
+    // The move taken back last made again, its cards flying as they did.
+    void Redo();
+    // True once a player's action changed the table since the deal (or restart), undone or
+    // not.
+    bool PlayerHasMoved() const;
+    // The deal is about to be left for a new deal, a restart or another game: OnDealAbandoned
+    // when the player moved in it and it did not end.
+    void LeaveDeal();
+    // The next NewGame deals the cards of this deal again, in the same order, without the
+    // shuffle and its sound.
+    void DealSameCardsNext() { sameCardsNext = true; }
+    // Set when UpdateStatus posts the won or blocked message; the frame clears it as it
+    // handles that message.
+    bool EndNoticePending() const { return endNoticePending; }
+    void EndNoticeHandled() { endNoticePending = false; }
+    // What the undo and redo lists of this deal hold in memory.
+    std::size_t HistoryBytes() const { return history.BytesHeld(); }
+
+protected:
+    // The table as undo sees it now.
+    TableState CaptureTable() const;
+
+private:
+    // The score box from the piles, without the end-of-game checks.
+    void ShowScore();
+    void PassTo(const MoveHistory::Passage& passage);
+
+    bool started = false;
+    MoveHistory history;
+    // The deck of the current deal as it was dealt, bottom first, for a restart.
+    std::vector<TCard> dealtOrder;
+    bool sameCardsNext = false;
+    bool endNoticePending = false;
+};
+
+// Constructs a game and runs its start-up step: a new game object is always dealt.
+template <class Game, class... Args> std::unique_ptr<SolGame> MakeGame(Args&&... args) {
+    auto game = std::make_unique<Game>(std::forward<Args>(args)...);
+    game->Start();
+    return game;
+}
+
+// Tests only: the next NewGame deals exactly these cards (bottom first, face down) instead of
+// a shuffled deck. Used once, then cleared.
+void StackNextDeck(std::vector<TCard> bottomToTop);
