@@ -1,6 +1,6 @@
-#include "framework/window_helpers.h"
 #include "solitaire/solitaire_app.h"
 
+#include "framework/window_helpers.h"
 #include "solitaire/solitaire_frame.h"
 #include "solitaire/solitaire_game.h"
 #include "solitaire/solitaire_view.h"

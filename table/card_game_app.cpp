@@ -1,8 +1,8 @@
-#include "framework/window_helpers.h"
 #include "table/card_game_app.h"
 
 #include "cards/random.h"
 #include "framework/utilities.h"
+#include "framework/window_helpers.h"
 #include "presentation/card_animation.h"
 #include "presentation/card_images.h"
 #include "presentation/card_sounds.h"

@@ -1,10 +1,10 @@
-#include "framework/window_helpers.h"
 #include "table/card_game_frame.h"
 
 #include "framework/screen_fit.h"
 #include "framework/settings.h"
 #include "framework/tabletop_dialog.h"
 #include "framework/utilities.h"
+#include "framework/window_helpers.h"
 #include "presentation/card_sounds.h"
 #include "table/about_dialog.h"
 #include "table/card_drag.h"
