@@ -1,11 +1,7 @@
 #include "solitaire/move_history.h"
 
 #include <algorithm>
-
-#include "table/current_view.h"
-#include "table/hotspot_collection.h"
-#include "table/table_pile.h"
-#include "table/table_view.h"
+#include <utility>
 
 // A move packed into bytes:
 //   changed piles (16-bit count), each: its place (16-bit), its state before, its state after;
@@ -66,19 +62,6 @@ private:
     const std::vector<std::uint8_t>& in;
     std::size_t at = 0;
 };
-
-std::uint16_t PlaceOnTable(GenPileOfCards& pile) {
-    TCollectionOfHotspots* hotspots = HotspotsOf(CurrentView());
-    if (!hotspots) return 0xFFFF;
-    // The piles' places count piles only, as TablePiles lists them.
-    std::uint16_t place = 0;
-    for (std::int16_t k = 0; k < hotspots->Count(); ++k) {
-        Hotspot* h = hotspots->At(k);
-        if (h == &pile) return place;
-        if (dynamic_cast<GenPileOfCards*>(h)) ++place;
-    }
-    return 0xFFFF;
-}
 
 } // namespace
 
@@ -184,12 +167,7 @@ std::optional<MoveHistory::Passage> MoveHistory::Take(std::vector<Move>& from, s
     return passage;
 }
 
-void MoveHistory::OnFlight(GenPileOfCards& from, GenPileOfCards& to, const std::vector<TCard>& cards) {
-    const std::uint16_t fromPlace = PlaceOnTable(from);
-    const std::uint16_t toPlace = PlaceOnTable(to);
-    if (fromPlace == 0xFFFF || toPlace == 0xFFFF) return;
-    flightsSinceLook.push_back(Flight{fromPlace, toPlace, cards});
-}
+void MoveHistory::NoteFlight(Flight flight) { flightsSinceLook.push_back(std::move(flight)); }
 
 std::size_t MoveHistory::BytesHeld() const {
     // A heap block carries about two words of the allocator's own.

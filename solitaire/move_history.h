@@ -13,12 +13,13 @@
 #include <optional>
 #include <vector>
 
+#include "cards/card_value.h"
 #include "solitaire/table_state.h"
-#include "table/card_flights.h"
 
-class MoveHistory : public FlightRecorder {
+class MoveHistory {
 public:
-    // One flight of cards from pile to pile, by the piles' places on the table.
+    // One flight of cards from pile to pile, by the piles' places in the table's list (the
+    // order of TableState's piles).
     struct Flight {
         std::uint16_t from = 0;
         std::uint16_t to = 0;
@@ -53,7 +54,8 @@ public:
     std::optional<Passage> TakeUndo();
     std::optional<Passage> TakeRedo();
 
-    void OnFlight(GenPileOfCards& from, GenPileOfCards& to, const std::vector<TCard>& cards) override;
+    // Cards flew between two piles since the last look; the move the look keeps carries it.
+    void NoteFlight(Flight flight);
 
     // The bytes the lists and the baseline hold, allocations included as far as they are
     // known: what a long deal costs.

@@ -1,5 +1,6 @@
 #include "solitaire/solitaire_game.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "framework/card_program.h"
@@ -14,6 +15,7 @@
 #include "table/card_flights.h"
 #include "table/current_view.h"
 #include "table/hotspot.h"
+#include "table/hotspot_collection.h"
 #include "table/table_view.h"
 
 namespace {
@@ -36,7 +38,7 @@ SolGame::SolGame(eGameId id) : SolGameBase(id) {
 }
 
 SolGame::~SolGame() {
-    if (CurrentFlightRecorder() == &history) SetFlightRecorder(nullptr);
+    if (CurrentFlightRecorder() == this) SetFlightRecorder(nullptr);
 }
 
 void SolGame::Start() {
@@ -47,7 +49,7 @@ void SolGame::Start() {
     HorizontalPileGap = 4;
     VerticalPileGap = 4;
     CreatePiles();
-    SetFlightRecorder(&history);
+    SetFlightRecorder(this);
     NewGame();
     Deal();
 }
@@ -81,7 +83,7 @@ void SolGame::Close() {
         h.Hide();
     });
     view->Hotspots.DeleteAll();
-    if (CurrentFlightRecorder() == &history) SetFlightRecorder(nullptr);
+    if (CurrentFlightRecorder() == this) SetFlightRecorder(nullptr);
 }
 
 void SolGame::NewGame() {
@@ -156,8 +158,28 @@ void SolGame::RestorePlayState(std::int16_t) {}
 
 void SolGame::OnDealAbandoned() {}
 
+std::vector<GenPileOfCards*> SolGame::Piles() const {
+    std::vector<GenPileOfCards*> piles;
+    if (TCollectionOfHotspots* hotspots = HotspotsOf(CurrentView())) {
+        hotspots->ForEach([&piles](Hotspot& h) {
+            if (auto* pile = dynamic_cast<GenPileOfCards*>(&h)) piles.push_back(pile);
+        });
+    }
+    return piles;
+}
+
+void SolGame::OnFlight(GenPileOfCards& from, GenPileOfCards& to,
+                       const std::vector<TCard>& cards) {
+    const std::vector<GenPileOfCards*> piles = Piles();
+    const auto fromPlace = std::find(piles.begin(), piles.end(), &from);
+    const auto toPlace = std::find(piles.begin(), piles.end(), &to);
+    if (fromPlace == piles.end() || toPlace == piles.end()) return;
+    history.NoteFlight({std::uint16_t(fromPlace - piles.begin()),
+                        std::uint16_t(toPlace - piles.begin()), cards});
+}
+
 TableState SolGame::CaptureTable() const {
-    TableState table = SaveTablePiles();
+    TableState table = SaveTablePiles(Piles());
     table.game = SavedPlayState();
     return table;
 }
@@ -196,7 +218,7 @@ void SolGame::Redo() {
 // without flying, so what it moved cannot be flown back), then every pile that still differs
 // is put right at once.
 void SolGame::PassTo(const MoveHistory::Passage& passage) {
-    const std::vector<GenPileOfCards*> piles = TablePiles();
+    const std::vector<GenPileOfCards*> piles = Piles();
     for (const MoveHistory::Flight& flight : passage.flights) {
         if (flight.from >= piles.size() || flight.to >= piles.size()) break;
         GenPileOfCards& from = *piles[flight.from];

@@ -15,6 +15,7 @@
 #include "platform/messages.h"
 #include "solitaire/game_base.h"
 #include "solitaire/move_history.h"
+#include "table/card_flights.h"
 
 // What the frame hears when the game is blocked or won; posted, never sent, so the move
 // that ended the game finishes first.
@@ -26,7 +27,8 @@ inline constexpr std::int16_t PreShuffleDelayMs = 300;
 inline constexpr std::int16_t ShuffleSoundTimes = 3;
 inline constexpr const char* WinnerSoundName = "Winner_1";
 
-class SolGame : public SolGameBase {
+// The game hears of every card flight, to keep it in the history by the piles' places.
+class SolGame : public SolGameBase, private FlightRecorder {
 public:
     // Makes the application's current game id this game's.
     explicit SolGame(eGameId id);
@@ -99,6 +101,9 @@ public:
     // handles that message.
     bool EndNoticePending() const { return endNoticePending; }
     void EndNoticeHandled() { endNoticePending = false; }
+    // The piles on the table, first registered first: the one list the table snapshot and
+    // the history's pile places are taken from.
+    std::vector<GenPileOfCards*> Piles() const;
     // What the undo and redo lists of this deal hold in memory.
     std::size_t HistoryBytes() const { return history.BytesHeld(); }
 
@@ -110,6 +115,8 @@ private:
     // The score box from the piles, without the end-of-game checks.
     void ShowScore();
     void PassTo(const MoveHistory::Passage& passage);
+    void OnFlight(GenPileOfCards& from, GenPileOfCards& to,
+                  const std::vector<TCard>& cards) override;
 
     bool started = false;
     MoveHistory history;

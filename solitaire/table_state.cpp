@@ -1,18 +1,6 @@
 #include "solitaire/table_state.h"
 
 #include "solitaire/solitaire_pile.h"
-#include "table/current_view.h"
-#include "table/table_view.h"
-
-std::vector<GenPileOfCards*> TablePiles() {
-    std::vector<GenPileOfCards*> piles;
-    if (TCollectionOfHotspots* hotspots = HotspotsOf(CurrentView())) {
-        hotspots->ForEach([&piles](Hotspot& h) {
-            if (auto* pile = dynamic_cast<GenPileOfCards*>(&h)) piles.push_back(pile);
-        });
-    }
-    return piles;
-}
 
 PileState SavePile(GenPileOfCards& pile) {
     PileState state;
@@ -44,8 +32,8 @@ void RestorePile(GenPileOfCards& pile, const PileState& state) {
     pile.RefreshUnion(before);
 }
 
-TableState SaveTablePiles() {
+TableState SaveTablePiles(const std::vector<GenPileOfCards*>& piles) {
     TableState table;
-    for (GenPileOfCards* pile : TablePiles()) table.piles.push_back(SavePile(*pile));
+    for (GenPileOfCards* pile : piles) table.piles.push_back(SavePile(*pile));
     return table;
 }

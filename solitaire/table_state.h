@@ -31,10 +31,9 @@ struct TableState {
     bool operator==(const TableState&) const = default;
 };
 
-// Every pile registered with the current table view, first registered first.
-std::vector<GenPileOfCards*> TablePiles();
 PileState SavePile(GenPileOfCards& pile);
 // Puts the pile back as it was and repaints whatever it covered then or covers now.
 void RestorePile(GenPileOfCards& pile, const PileState& state);
-// The piles' part of the table, the game's field left 0.
-TableState SaveTablePiles();
+// The piles' part of the table, in the order given (the game's, SolGame::Piles), the game's
+// field left 0.
+TableState SaveTablePiles(const std::vector<GenPileOfCards*>& piles);
