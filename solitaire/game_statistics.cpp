@@ -57,25 +57,20 @@ GameRecord GameStatistics::Read(std::size_t row) const {
 
 void GameStatistics::NoteDeal(std::optional<std::size_t> row) {
     dealRow = row && *row < StatisticsRows.size() ? row : std::nullopt;
-    moved = false;
 }
-
-void GameStatistics::NoteMove() { moved = dealRow.has_value(); }
 
 void GameStatistics::NoteWin(std::uint16_t score) { EndDeal(true, score); }
 
-void GameStatistics::NoteAbandoned(std::uint16_t score) {
-    if (moved) EndDeal(false, score);
+void GameStatistics::NoteAbandoned(std::uint16_t score, bool playerMoved) {
+    if (playerMoved) EndDeal(false, score);
     // Counted or not, the deal is over: nothing more it does counts.
     dealRow.reset();
-    moved = false;
 }
 
 void GameStatistics::EndDeal(bool won, std::uint16_t score) {
     if (!dealRow) return;
     const std::size_t row = *dealRow;
     dealRow.reset();
-    moved = false;
     const GameRecord before = Read(row);
     GameRecord after = before;
     after.played = OneMore(before.played);

@@ -87,13 +87,11 @@ public:
     // A new deal of the row's game is on the table; whatever the last deal left uncounted is
     // forgotten. A row the record does not keep counts nothing.
     void NoteDeal(std::optional<std::size_t> row);
-    // The player moved a card: from now on the deal counts when it ends.
-    void NoteMove();
     // The deal is won with the score (cards played off): played, won, the streak one longer.
     void NoteWin(std::uint16_t score);
-    // The deal ends without a win: a loss, the streak broken, if the player had moved a card;
-    // otherwise it never counted.
-    void NoteAbandoned(std::uint16_t score);
+    // The deal ends without a win: a loss, the streak broken, if the player had moved a card
+    // (as the deal's history tells); otherwise it never counted.
+    void NoteAbandoned(std::uint16_t score, bool playerMoved);
     // Every row back to nothing. The deal on the table still counts when it ends.
     void Reset();
 
@@ -104,5 +102,4 @@ private:
     const OApplication& store;
     // The row of the deal on the table until it ends; none between deals.
     std::optional<std::size_t> dealRow;
-    bool moved = false;
 };

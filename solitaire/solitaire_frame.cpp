@@ -20,11 +20,6 @@ constexpr std::uint16_t GameMenuIndex = 0;
 
 UINT EnabledIf(bool on) { return MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED); }
 
-// The score box's count: the cards played off.
-std::uint16_t CardsPlayed(SolGame& game) {
-    return std::uint16_t(game.CardCount() - game.CardsLeft());
-}
-
 } // namespace
 
 std::string GameTitle(const std::string& appTitle, SolGame* game) {
@@ -190,7 +185,7 @@ void TSolFrm::OnGameWon() {
     if (!game) return;
     game->EndNoticeHandled();
     // Counted before the announcement, which the player may leave by quitting.
-    Statistics.NoteWin(CardsPlayed(*game));
+    Statistics.NoteWin(game->CardsPlayed());
     game->OnWon();
 }
 
@@ -223,8 +218,7 @@ void TSolFrm::AbandonDeal() {
 void TSolFrm::CountAbandonedDeal() {
     SolGame* game = SolApplication->Game();
     if (!game) return;
-    if (game->PlayerHasMoved()) Statistics.NoteMove();
-    Statistics.NoteAbandoned(CardsPlayed(*game));
+    Statistics.NoteAbandoned(game->CardsPlayed(), game->PlayerHasMoved());
 }
 
 void TSolFrm::UpdateTitle() {

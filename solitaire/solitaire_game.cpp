@@ -126,8 +126,7 @@ void SolGame::EndGame() {
 }
 
 void SolGame::ShowScore() {
-    const std::uint16_t played = std::uint16_t(CardCount() - CardsLeft());
-    SetScoreText(ScoreLine(played, CardCount()));
+    SetScoreText(ScoreLine(CardsPlayed(), CardCount()));
 }
 
 void SolGame::UpdateStatus() {

@@ -39,6 +39,8 @@ public:
     virtual bool IsWon();
     // The cards still outside the places where they are played off.
     virtual std::uint16_t CardsLeft();
+    // The score: the cards played off, as the score box and the statistics count them.
+    std::uint16_t CardsPlayed() { return std::uint16_t(CardCount() - CardsLeft()); }
     virtual bool IsPlayable();
     virtual bool IsBlocked();
     virtual void OnBlocked();

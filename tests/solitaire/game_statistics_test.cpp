@@ -23,7 +23,8 @@ protected:
 };
 
 // One step of a deal's life: 'D' a deal of row 0, 'M' a move, 'W' a win, 'A' an abandon,
-// each but 'D' and 'M' with a score.
+// each but 'D' and 'M' with a score. Whether the player moved is the deal's history's answer,
+// which a new deal starts again.
 struct Step {
     char what;
     std::uint16_t score = 0;
@@ -41,12 +42,16 @@ class StatisticsRules : public GameStatisticsTest,
 TEST_P(StatisticsRules, CountEachDealOnceWhenItEnds) {
     StartProgram();
     GameStatistics statistics(*app);
+    bool moved = false;
     for (const Step& step : GetParam().steps) {
         switch (step.what) {
-        case 'D': statistics.NoteDeal(0); break;
-        case 'M': statistics.NoteMove(); break;
+        case 'D':
+            statistics.NoteDeal(0);
+            moved = false;
+            break;
+        case 'M': moved = true; break;
         case 'W': statistics.NoteWin(step.score); break;
-        case 'A': statistics.NoteAbandoned(step.score); break;
+        case 'A': statistics.NoteAbandoned(step.score, moved); break;
         }
     }
     EXPECT_EQ(statistics.Read(0), GetParam().expected);
@@ -81,8 +86,7 @@ TEST_F(GameStatisticsTest, EachRowHasASectionOfItsOwnInTheSettingsFile) {
     StartProgram();
     GameStatistics statistics(*app);
     statistics.NoteDeal(StatisticsRowOf(GID_STANDARD, 1));
-    statistics.NoteMove();
-    statistics.NoteAbandoned(7);
+    statistics.NoteAbandoned(7, true);
     statistics.NoteDeal(StatisticsRowOf(GID_GOLF, 0));
     statistics.NoteWin(52);
     EXPECT_EQ(StoredInteger("Statistics\\Game-0\\Variation-1", PlayedSetting), 1);
