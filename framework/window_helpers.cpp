@@ -3,6 +3,7 @@
 
 #include "framework/card_program.h"
 #include "framework/gdi_guards.h"
+#include "framework/quick_dealing.h"
 #include "framework/utilities.h"
 #include "platform/kernel.h"
 
@@ -31,7 +32,7 @@ std::int16_t GetMaxY() {
 }
 
 void Delay(std::int16_t milliseconds) {
-    if (milliseconds <= 0) return;
+    if (milliseconds <= 0 || DealingQuickly()) return;
     const DWORD wanted = DWORD(milliseconds);
     const DWORD start = GetTickCount();
     // Sleep may wake early on some clocks; the tick count decides. Unsigned differences stay

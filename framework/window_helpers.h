@@ -14,7 +14,7 @@ std::int16_t GetMaxX();
 std::int16_t GetMaxY();
 // Blocks for at least `milliseconds` on the tick clock without handling any message, so
 // nothing repaints and no input is taken meanwhile. It sleeps rather than spins. Zero and
-// negative values return at once.
+// negative values return at once, and so does every wait while a deal is laid out quickly.
 void Delay(std::int16_t milliseconds);
 // Copies the whole bitmap to (x, y) with the raster operation.
 void DrawBitmap(HDC dc, HBITMAP bitmap, std::int16_t x, std::int16_t y, DWORD rop);

@@ -4,6 +4,7 @@
 
 #include "framework/animation_setting.h"
 #include "framework/gdi_guards.h"
+#include "framework/quick_dealing.h"
 #include "platform/gdi.h"
 #include "platform/kernel.h"
 #include "platform/user.h"
@@ -119,7 +120,7 @@ int AnimationSteps(int dx, int dy) {
 
 void AnimateMove(int x0, int y0, int x1, int y1, HBITMAP image, HBITMAP background,
                  HBITMAP mask) {
-    if (x0 == x1 && y0 == y1) return;
+    if ((x0 == x1 && y0 == y1) || DealingQuickly()) return;
     MovingImage m{image, background, mask, HBITMAP()};
     Prepare(m, x0, y0);
     const int dx = x1 - x0, dy = y1 - y0;

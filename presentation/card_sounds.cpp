@@ -1,5 +1,6 @@
 #include "presentation/card_sounds.h"
 
+#include "framework/quick_dealing.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
 
@@ -38,12 +39,12 @@ void ReleaseFlickSound() {
 }
 
 void PlayFlickSound() {
-    if (!SoundEffectsOn || !heldFlick) return;
+    if (!SoundEffectsOn || !heldFlick || DealingQuickly()) return;
     if (const void* wave = LockResource(heldFlick)) PlaySound(wave, HMODULE(), kPlayFlags);
 }
 
 void PlayShuffleSound(std::int16_t times) {
-    if (!SoundEffectsOn) return;
+    if (!SoundEffectsOn || DealingQuickly()) return;
     for (int i = 0; i < times; ++i) PlayWaveResource("Deck_Shuffle");
 }
 

@@ -167,6 +167,36 @@ std::optional<MoveHistory::Passage> MoveHistory::Take(std::vector<Move>& from, s
     return passage;
 }
 
+std::pair<TableState, MoveHistory::Record> MoveHistory::Keep(const TableState& now,
+                                                            bool tableAtRest) {
+    if (tableAtRest) Settle(now);
+    Record record;
+    for (const Move& move : undoList) record.undo.push_back(move.bytes);
+    for (const Move& move : redoList) record.redo.push_back(move.bytes);
+    record.gestured = gestured;
+    record.moved = moved;
+    record.ended = ended;
+    return {baseline, std::move(record)};
+}
+
+void MoveHistory::Resume(const TableState& now, Record record) {
+    Reset(now);
+    for (auto& bytes : record.undo) undoList.push_back(Move{std::move(bytes)});
+    for (auto& bytes : record.redo) redoList.push_back(Move{std::move(bytes)});
+    gestured = record.gestured;
+    moved = record.moved;
+    ended = record.ended;
+}
+
+std::vector<TableState> MoveHistory::ReachableTables() const {
+    std::vector<TableState> tables;
+    MoveHistory back = *this;
+    while (auto passage = back.TakeUndo()) tables.push_back(std::move(passage->table));
+    MoveHistory ahead = *this;
+    while (auto passage = ahead.TakeRedo()) tables.push_back(std::move(passage->table));
+    return tables;
+}
+
 void MoveHistory::NoteFlight(Flight flight) { flightsSinceLook.push_back(std::move(flight)); }
 
 std::size_t MoveHistory::BytesHeld() const {

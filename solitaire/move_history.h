@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "cards/card_value.h"
@@ -56,6 +57,25 @@ public:
 
     // Cards flew between two piles since the last look; the move the look keeps carries it.
     void NoteFlight(Flight flight);
+
+    // What a kept game holds of the history: the lists as packed and what the last look knew.
+    // The table it goes with is the baseline, which Keep returns.
+    struct Record {
+        std::vector<std::vector<std::uint8_t>> undo;
+        std::vector<std::vector<std::uint8_t>> redo;
+        bool gestured = false;
+        bool moved = false;
+        bool ended = false;
+    };
+    // The history as it stands, with the table it ends at: `now` once it has been looked at,
+    // or the last look when the table is in the middle of something (cards carried) that
+    // must not be kept.
+    std::pair<TableState, Record> Keep(const TableState& now, bool tableAtRest);
+    // The history of a kept game, ending at the table `now`.
+    void Resume(const TableState& now, Record record);
+    // Every table that undo and redo can reach from the baseline, nearest first, for
+    // checking a kept history before it is trusted.
+    std::vector<TableState> ReachableTables() const;
 
     // The bytes the lists and the baseline hold, allocations included as far as they are
     // known: what a long deal costs.

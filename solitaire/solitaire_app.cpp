@@ -12,11 +12,12 @@ TSolApp::TSolApp() : PellixApp(SolProduct, SolMajor, SolMinor, SolBuild) {}
 TSolApp::~TSolApp() {
     // The view destroys what is still registered with it, so the game's piles must be off
     // the table before the game releases them.
-    CloseGame();
     SaveOnExit();
+    CloseGame();
 }
 
 void TSolApp::SaveOnExit() {
+    if (TSolFrm* frame = SolFrame()) frame->KeepGameForNextRun();
     if (GameIdRead) WriteInteger("", GameIdSetting, CurrentGameId);
 }
 

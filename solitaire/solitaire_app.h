@@ -25,7 +25,8 @@ std::string GameSection(eGameId id);
 class TSolApp : public PellixApp {
 public:
     TSolApp();
-    // Takes the game off the table and writes "GameId".
+    // Keeps the game in play when the player asked for it, writes "GameId", then takes the
+    // game off the table.
     ~TSolApp() override;
 
     // After the inherited start-up: the menu bar drawn, the window painted, then StartUp
@@ -36,7 +37,7 @@ public:
     // Closes the game and has the frame create the current game anew.
     void NewGame() override;
     // Writes "GameId", once the stored one has been read: until then the store holds the
-    // game in play.
+    // game in play; and the kept game, when that option is on.
     void SaveOnExit() override;
 
     TSolFrm* SolFrame() const;

@@ -1,6 +1,12 @@
 #include "solitaire/solitaire_frame.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "framework/card_program.h"
+#include "framework/quick_dealing.h"
+#include "framework/window_helpers.h"
+#include "platform/state_files.h"
 #include "solitaire/game_factory.h"
 #include "solitaire/score_box.h"
 #include "solitaire/solitaire_app.h"
@@ -38,6 +44,25 @@ std::string GameTitle(const std::string& appTitle, SolGame* game) {
 
 TSolFrm::TSolFrm(TSolApp* app) : TPellixFrm(app), Statistics(*app), SolApplication(app) {
     BuildGameMenu();
+    BuildOptionItems();
+}
+
+void TSolFrm::BuildOptionItems() {
+    AppendMenu(OptionsMenu, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(OptionsMenu, MF_STRING, CM_KEEP_GAME, KeepGameItemText);
+    AppendMenu(OptionsMenu, MF_STRING, CM_QUICK_DEAL, QuickDealItemText);
+    CheckMenuCommand(OptionsMenu, CM_KEEP_GAME, OptionOn(KeepGameSetting));
+    CheckMenuCommand(OptionsMenu, CM_QUICK_DEAL, OptionOn(QuickDealSetting));
+}
+
+bool TSolFrm::OptionOn(const char* setting) const {
+    return SolApplication->ReadBool("", setting, false);
+}
+
+void TSolFrm::ToggleOption(std::uint16_t commandId, const char* setting) {
+    const bool on = !OptionOn(setting);
+    SolApplication->WriteBool("", setting, on);
+    CheckMenuCommand(OptionsMenu, commandId, on);
 }
 
 // Only the games this build registered get an item, so each game module adds its own.
@@ -86,6 +111,14 @@ LRESULT TSolFrm::OnCommand(std::uint16_t commandId) {
         RestartDeal();
         return 0;
     }
+    if (commandId == CM_KEEP_GAME) {
+        ToggleOption(CM_KEEP_GAME, KeepGameSetting);
+        return 0;
+    }
+    if (commandId == CM_QUICK_DEAL) {
+        ToggleOption(CM_QUICK_DEAL, QuickDealSetting);
+        return 0;
+    }
     if (IsGameCommand(commandId)) {
         SelectGame(CmdIdToGameId[commandId]);
         return 0;
@@ -126,8 +159,26 @@ void TSolFrm::SelectGame(eGameId wanted) {
     SolApplication->CloseGame();
     const auto variation = std::uint16_t(
         SolApplication->ReadIntegerInRange(GameSection(id).c_str(), VariationSetting, 0, 0xFFFF, 0));
-    SolApplication->InstallGame(CreateGame(id, variation));
+    // A kept game of another game or variation than the settings name is left alone.
+    std::optional<KeptGame> kept = std::exchange(pendingKept, std::nullopt);
+    if (kept && (kept->game != id || kept->variation != variation)) kept.reset();
+    {
+        // A kept game's deal is only a stand-in for the table it brings back.
+        const QuickDealing quick(kept || OptionOn(QuickDealSetting));
+        SolApplication->InstallGame(CreateGame(id, variation));
+    }
     NoteDeal();
+    if (kept) {
+        if (SolGame* game = SolApplication->Game(); game && !game->ResumeDeal(*kept)) {
+            std::fprintf(stderr, "pellix: the kept game in %s does not fit the game; a new deal "
+                                 "is dealt and the file is kept beside as %s%s\n",
+                         StateFilePath(KeptGameFile).c_str(), KeptGameFile, RefusedKeptGameSuffix);
+            SetStateFileAside(KeptGameFile, RefusedKeptGameSuffix);
+            const QuickDealing quick(OptionOn(QuickDealSetting));
+            game->NewGame();
+            game->Deal();
+        }
+    }
     UpdateTitle();
 }
 
@@ -136,6 +187,7 @@ void TSolFrm::NewDeal() {
     if (!game) return;
     AbandonDeal();
     WipeAllPiles();
+    const QuickDealing quick(OptionOn(QuickDealSetting));
     game->NewGame();
     game->Deal();
     NoteDeal();
@@ -148,6 +200,7 @@ void TSolFrm::RestartDeal() {
     AbandonDeal();
     WipeAllPiles();
     game->DealSameCardsNext();
+    const QuickDealing quick(OptionOn(QuickDealSetting));
     game->NewGame();
     game->Deal();
     NoteDeal();
@@ -171,6 +224,7 @@ void TSolFrm::OnStartUp() {
                                                            GID_STANDARD);
     SolApplication->CurrentGameId = PlayableGame(eGameId(stored));
     SolApplication->GameIdRead = true;
+    if (OptionOn(KeepGameSetting)) pendingKept = LoadKeptGame();
     SolApplication->NewGame();
     if (StatusBar && !ScoreBox) {
         ScoreBox = CreateScoreBox(*StatusBar);
@@ -219,6 +273,41 @@ void TSolFrm::CountAbandonedDeal() {
     SolGame* game = SolApplication->Game();
     if (!game) return;
     Statistics.NoteAbandoned(game->CardsPlayed(), game->PlayerHasMoved());
+}
+
+// ---- The kept game ----
+
+std::optional<KeptGame> TSolFrm::LoadKeptGame() {
+    // A second copy of the program leaves the first one's kept game alone.
+    if (!ClaimStateFile(KeptGameFile)) return std::nullopt;
+    std::string text;
+    const StateFileRead read = ReadStateFile(KeptGameFile, text, KeptGameMaxBytes);
+    if (read == StateFileRead::Missing) return std::nullopt;
+    std::string why = "not a file the program can read";
+    std::optional<KeptGame> kept;
+    if (read == StateFileRead::Read) kept = DecodeKeptGame(text, why);
+    if (!kept) {
+        std::fprintf(stderr, "pellix: the kept game in %s is %s; a new deal is dealt and the "
+                             "file is kept beside as %s%s\n",
+                     StateFilePath(KeptGameFile).c_str(), why.c_str(), KeptGameFile,
+                     RefusedKeptGameSuffix);
+        SetStateFileAside(KeptGameFile, RefusedKeptGameSuffix);
+    }
+    return kept;
+}
+
+void TSolFrm::KeepGameForNextRun() {
+    if (gameKept || !SolApplication->GameIdRead || !OptionOn(KeepGameSetting)) return;
+    if (!ClaimStateFile(KeptGameFile)) return;
+    gameKept = true;
+    SolGame* game = SolApplication->Game();
+    std::optional<KeptGame> kept = game ? game->KeepDeal() : std::nullopt;
+    if (!kept) {
+        DeleteStateFile(KeptGameFile);
+    } else if (!WriteStateFile(KeptGameFile, EncodeKeptGame(*kept))) {
+        std::fprintf(stderr, "pellix: the game in play could not be kept in %s\n",
+                     StateFilePath(KeptGameFile).c_str());
+    }
 }
 
 void TSolFrm::UpdateTitle() {

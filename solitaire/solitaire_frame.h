@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/status_bar.h"
 #include "solitaire/game_catalogue.h"
 #include "solitaire/game_statistics.h"
+#include "solitaire/kept_game.h"
 #include "table/product_frame.h"
 
 class TSolApp;
@@ -26,6 +28,15 @@ inline constexpr const char* RestartItemText = "&Restart\tCtrl+R";
 inline constexpr std::uint16_t CM_STATISTICS = 140;
 inline constexpr const char* StatisticsItemText = "&Statistics...";
 inline constexpr std::size_t TitleMaxLength = 255;
+// The Options menu's switches for the deal in play: kept when the program ends and dealt
+// again at the next start, and deals laid out at once. Both off at first, stored beside
+// "Sound".
+inline constexpr std::uint16_t CM_KEEP_GAME = 220;
+inline constexpr std::uint16_t CM_QUICK_DEAL = 221;
+inline constexpr const char* KeepGameItemText = "&Continue the last game at start";
+inline constexpr const char* QuickDealItemText = "&Quick deals";
+inline constexpr const char* KeepGameSetting = "KeepGame";
+inline constexpr const char* QuickDealSetting = "QuickDeal";
 
 // "Pellix Solitaire - Golf (Single Pack)"; just the application title without a game.
 std::string GameTitle(const std::string& appTitle, SolGame* game);
@@ -44,6 +55,11 @@ public:
 
     // The solitaire frame operation, behind the common frame's.
     virtual void UpdateTitle();
+
+    // When "KeepGame" is on, the deal in play goes to the kept-game file (and an ended one
+    // takes the file away), unless another copy of the program holds it. Once per run is
+    // enough: the program ends after it.
+    void KeepGameForNextRun();
 
     // Which game each game command picks.
     CmdIdToGameIdMap CmdIdToGameId;
@@ -67,8 +83,17 @@ private:
     // Only the count: a deal that ends blocked, which the game itself closes.
     void CountAbandonedDeal();
     void OnStartUp();
+    void BuildOptionItems();
+    void ToggleOption(std::uint16_t commandId, const char* setting);
+    bool OptionOn(const char* setting) const;
+    // The kept game the start-up found, trusted as far as its file goes; resumed by the
+    // first game to be set up.
+    std::optional<KeptGame> LoadKeptGame();
+    bool ResumeKeptGame(SolGame& game);
     void OnGameWon();
     void OnGameBlocked();
 
     TSolApp* SolApplication;
+    std::optional<KeptGame> pendingKept;
+    bool gameKept = false;
 };

@@ -232,6 +232,49 @@ void SolGame::PassTo(const MoveHistory::Passage& passage) {
     ShowScore();
 }
 
+// ---- A deal kept from one run to the next ----
+
+std::optional<KeptGame> SolGame::KeepDeal() {
+    if (endNoticePending || history.GameEnded()) return std::nullopt;
+    // Cards being carried are kept where they were picked up from.
+    const bool atRest = !CurrentDrag.DragActive && !CurrentDrag.RunDragActive;
+    auto [table, record] = history.Keep(CaptureTable(), atRest);
+    KeptGame kept;
+    kept.game = GameId();
+    kept.variation = Variation();
+    kept.table = std::move(table);
+    kept.dealtOrder = dealtOrder;
+    kept.history = std::move(record);
+    return kept;
+}
+
+bool SolGame::ResumeDeal(const KeptGame& kept) {
+    auto refuse = [] {
+        WipeAllPiles();
+        return false;
+    };
+    if (kept.game != GameId() || kept.variation != Variation()) return refuse();
+    const std::vector<GenPileOfCards*> piles = Piles();
+    auto fits = [&](const TableState& table) {
+        return table.piles.size() == piles.size() && HoldsEachCardOnce(table, Packs());
+    };
+    if (!fits(kept.table) || !HoldsEachCardOnce(kept.dealtOrder, Packs())) return refuse();
+    MoveHistory resumed;
+    resumed.Resume(kept.table, kept.history);
+    for (const TableState& reachable : resumed.ReachableTables()) {
+        if (!fits(reachable)) return refuse();
+    }
+    for (std::size_t i = 0; i < piles.size(); ++i) RestorePile(*piles[i], kept.table.piles[i]);
+    RestorePlayState(kept.table.game);
+    // A pile that could not take what the file says (more cards than it holds, say) shows
+    // here, before anything is trusted.
+    if (CaptureTable() != kept.table) return refuse();
+    history = std::move(resumed);
+    dealtOrder = kept.dealtOrder;
+    ShowScore();
+    return true;
+}
+
 bool SolGame::PlayerHasMoved() const {
     if (history.PlayerMoved()) return true;
     return !TableBusy() && history.ChangedSinceLook(CaptureTable());

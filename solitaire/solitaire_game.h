@@ -9,11 +9,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/messages.h"
 #include "solitaire/game_base.h"
+#include "solitaire/kept_game.h"
 #include "solitaire/move_history.h"
 #include "table/card_flights.h"
 
@@ -106,6 +108,15 @@ public:
     // The piles on the table, first registered first: the one list the table snapshot and
     // the history's pile places are taken from.
     std::vector<GenPileOfCards*> Piles() const;
+    // ---- A deal kept from one run to the next ----
+    // The deal as it stands, history and all; none when it is not worth keeping (it has
+    // ended, or the news of its end is on its way to the frame).
+    std::optional<KeptGame> KeepDeal();
+    // Puts a kept deal of this game back on the table, history and all. False when it is not
+    // of this game and variation, does not fit its piles or does not hold the deal's cards
+    // once each; the table is then left wiped, ready for a new deal.
+    bool ResumeDeal(const KeptGame& kept);
+
     // What the undo and redo lists of this deal hold in memory.
     std::size_t HistoryBytes() const { return history.BytesHeld(); }
 

@@ -1,0 +1,136 @@
+#include "platform/state_files.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <map>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string StateFolder() {
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/') {
+        return std::string(state) + "/quorvel";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home == '/') {
+        return std::string(home) + "/.local/state/quorvel";
+    }
+    return {};
+}
+
+bool MakeFolders(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (slash == std::string::npos) return true;
+    }
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+// Open claims by name; the descriptor holds the lock until it is closed.
+std::map<std::string, int>& Claims() {
+    static std::map<std::string, int> claims;
+    return claims;
+}
+
+} // namespace
+
+std::string StateFilePath(const char* name) {
+    const std::string folder = StateFolder();
+    return folder.empty() ? folder : folder + "/" + name;
+}
+
+StateFileRead ReadStateFile(const char* name, std::string& text, std::size_t maxBytes) {
+    text.clear();
+    const std::string path = StateFilePath(name);
+    if (path.empty()) return StateFileRead::Missing;
+    // Not blocking on a FIFO, and only a regular file of a sane size is read.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? StateFileRead::Missing : StateFileRead::Unusable;
+    struct stat info {};
+    StateFileRead result = StateFileRead::Unusable;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && std::size_t(info.st_size) <= maxBytes) {
+        text.resize(std::size_t(info.st_size));
+        std::size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = read(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += std::size_t(n);
+        }
+        text.resize(done);
+        result = StateFileRead::Read;
+    }
+    close(fd);
+    if (result != StateFileRead::Read) text.clear();
+    return result;
+}
+
+bool WriteStateFile(const char* name, const std::string& text) {
+    const std::string folder = StateFolder();
+    if (folder.empty() || !MakeFolders(folder)) return false;
+    const std::string target = folder + "/" + name;
+    std::string temporary = target + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) return false;
+    const bool written = WriteAll(fd, text) && fsync(fd) == 0;
+    const bool closed = close(fd) == 0;
+    if (!written || !closed || rename(temporary.c_str(), target.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    // The rename itself lasts once the folder is on disk too.
+    if (const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+    return true;
+}
+
+bool SetStateFileAside(const char* name, const char* suffix) {
+    const std::string path = StateFilePath(name);
+    if (path.empty()) return false;
+    return rename(path.c_str(), (path + suffix).c_str()) == 0;
+}
+
+bool DeleteStateFile(const char* name) {
+    const std::string path = StateFilePath(name);
+    return !path.empty() && (unlink(path.c_str()) == 0 || errno == ENOENT);
+}
+
+bool ClaimStateFile(const char* name) {
+    auto& claims = Claims();
+    if (auto found = claims.find(name); found != claims.end()) return found->second >= 0;
+    const std::string folder = StateFolder();
+    int fd = -1;
+    if (!folder.empty() && MakeFolders(folder)) {
+        const std::string lock = folder + "/" + name + ".lock";
+        fd = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            close(fd);
+            fd = -1;
+        }
+    }
+    claims[name] = fd;
+    return fd >= 0;
+}
+
+void ReleaseStateFile(const char* name) {
+    auto& claims = Claims();
+    auto found = claims.find(name);
+    if (found == claims.end()) return;
+    if (found->second >= 0) close(found->second);
+    claims.erase(found);
+}
