@@ -23,6 +23,8 @@ bool WriteStateFile(const char* name, const std::string& text);
 // Renames the file to `name` + suffix, replacing an older one of that name.
 bool SetStateFileAside(const char* name, const char* suffix);
 bool DeleteStateFile(const char* name);
+// Whether anything is at the file's path.
+bool StateFileExists(const char* name);
 
 // Claims the file for this process for as long as it runs, so that a second copy of the
 // program leaves it alone: true for the first copy that asks, false for any other while the

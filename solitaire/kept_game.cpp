@@ -1,5 +1,6 @@
 #include "solitaire/kept_game.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -226,8 +227,13 @@ bool HoldsEachCardOnce(const std::vector<TCard>& cards, std::uint16_t packs) {
     return count == std::size_t(packs) * PACK_SIZE;
 }
 
-bool HoldsEachCardOnce(const TableState& table, std::uint16_t packs) {
+std::vector<TCard> CardsOnTable(const TableState& table) {
     std::vector<TCard> cards;
-    for (const PileState& pile : table.piles) cards.insert(cards.end(), pile.cards.begin(), pile.cards.end());
-    return HoldsEachCardOnce(cards, packs);
+    for (const PileState& pile : table.piles) {
+        for (TCard card : pile.cards) {
+            if (card != NO_CARD) cards.push_back(TurnedFaceDown(card));
+        }
+    }
+    std::sort(cards.begin(), cards.end());
+    return cards;
 }

@@ -39,4 +39,6 @@ std::optional<KeptGame> DecodeKeptGame(std::string_view text, std::string& why);
 
 // Whether the cards hold each card of `packs` packs exactly once, faces and holes aside.
 bool HoldsEachCardOnce(const std::vector<TCard>& cards, std::uint16_t packs);
-bool HoldsEachCardOnce(const TableState& table, std::uint16_t packs);
+// The cards on the table, faces and holes aside, in order of value: two tables hold the same
+// cards when these are equal.
+std::vector<TCard> CardsOnTable(const TableState& table);

@@ -297,9 +297,16 @@ std::optional<KeptGame> TSolFrm::LoadKeptGame() {
 }
 
 void TSolFrm::KeepGameForNextRun() {
-    if (gameKept || !SolApplication->GameIdRead || !OptionOn(KeepGameSetting)) return;
+    if (!SolApplication->GameIdRead) return;
+    // Switched off, the option takes a game kept before away, so that it does not come
+    // back long after when it is switched on again.
+    const bool keep = OptionOn(KeepGameSetting);
+    if (!keep && !StateFileExists(KeptGameFile)) return;
     if (!ClaimStateFile(KeptGameFile)) return;
-    gameKept = true;
+    if (!keep) {
+        DeleteStateFile(KeptGameFile);
+        return;
+    }
     SolGame* game = SolApplication->Game();
     std::optional<KeptGame> kept = game ? game->KeepDeal() : std::nullopt;
     if (!kept) {

@@ -56,9 +56,8 @@ public:
     // The solitaire frame operation, behind the common frame's.
     virtual void UpdateTitle();
 
-    // When "KeepGame" is on, the deal in play goes to the kept-game file (and an ended one
-    // takes the file away), unless another copy of the program holds it. Once per run is
-    // enough: the program ends after it.
+    // When "KeepGame" is on, the deal in play goes to the kept-game file (and an ended one,
+    // or the option off, takes the file away), unless another copy of the program holds it.
     void KeepGameForNextRun();
 
     // Which game each game command picks.
@@ -95,5 +94,4 @@ private:
 
     TSolApp* SolApplication;
     std::optional<KeptGame> pendingKept;
-    bool gameKept = false;
 };

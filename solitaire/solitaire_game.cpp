@@ -255,8 +255,10 @@ bool SolGame::ResumeDeal(const KeptGame& kept) {
     };
     if (kept.game != GameId() || kept.variation != Variation()) return refuse();
     const std::vector<GenPileOfCards*> piles = Piles();
+    // Every table of the deal holds the cards the deal put out (all but the Aces in Gaps).
+    const std::vector<TCard> cardsOfTheDeal = CardsOnTable(CaptureTable());
     auto fits = [&](const TableState& table) {
-        return table.piles.size() == piles.size() && HoldsEachCardOnce(table, Packs());
+        return table.piles.size() == piles.size() && CardsOnTable(table) == cardsOfTheDeal;
     };
     if (!fits(kept.table) || !HoldsEachCardOnce(kept.dealtOrder, Packs())) return refuse();
     MoveHistory resumed;
@@ -272,6 +274,7 @@ bool SolGame::ResumeDeal(const KeptGame& kept) {
     history = std::move(resumed);
     dealtOrder = kept.dealtOrder;
     ShowScore();
+    Redraw();
     return true;
 }
 

@@ -112,9 +112,10 @@ public:
     // The deal as it stands, history and all; none when it is not worth keeping (it has
     // ended, or the news of its end is on its way to the frame).
     std::optional<KeptGame> KeepDeal();
-    // Puts a kept deal of this game back on the table, history and all. False when it is not
-    // of this game and variation, does not fit its piles or does not hold the deal's cards
-    // once each; the table is then left wiped, ready for a new deal.
+    // Puts a kept deal of this game back on the table, history and all, in place of the deal
+    // on it, whose cards every table of the kept one must hold too. False when it is not of
+    // this game and variation, does not fit its piles or does not hold those cards once each;
+    // the table is then left wiped, ready for a new deal.
     bool ResumeDeal(const KeptGame& kept);
 
     // What the undo and redo lists of this deal hold in memory.

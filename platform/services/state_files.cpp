@@ -39,7 +39,7 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// Open claims by name; the descriptor holds the lock until it is closed.
+// Open claims by the lock file's path; the descriptor holds the lock until it is closed.
 std::map<std::string, int>& Claims() {
     static std::map<std::string, int> claims;
     return claims;
@@ -110,26 +110,33 @@ bool DeleteStateFile(const char* name) {
     return !path.empty() && (unlink(path.c_str()) == 0 || errno == ENOENT);
 }
 
+bool StateFileExists(const char* name) {
+    const std::string path = StateFilePath(name);
+    struct stat info {};
+    return !path.empty() && lstat(path.c_str(), &info) == 0;
+}
+
 bool ClaimStateFile(const char* name) {
-    auto& claims = Claims();
-    if (auto found = claims.find(name); found != claims.end()) return found->second >= 0;
     const std::string folder = StateFolder();
+    if (folder.empty()) return false;
+    const std::string lock = folder + "/" + name + ".lock";
+    auto& claims = Claims();
+    if (auto found = claims.find(lock); found != claims.end()) return found->second >= 0;
     int fd = -1;
-    if (!folder.empty() && MakeFolders(folder)) {
-        const std::string lock = folder + "/" + name + ".lock";
+    if (MakeFolders(folder)) {
         fd = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
             close(fd);
             fd = -1;
         }
     }
-    claims[name] = fd;
+    claims[lock] = fd;
     return fd >= 0;
 }
 
 void ReleaseStateFile(const char* name) {
     auto& claims = Claims();
-    auto found = claims.find(name);
+    auto found = claims.find(StateFilePath(name) + ".lock");
     if (found == claims.end()) return;
     if (found->second >= 0) close(found->second);
     claims.erase(found);

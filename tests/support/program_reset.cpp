@@ -12,6 +12,7 @@ void ResetProgramForTest(const std::filesystem::path& settingsFolder, int screen
     // The drag's pictures are deleted while the screen that made them still exists.
     CurrentDrag.Reset();
     setenv("XDG_CONFIG_HOME", settingsFolder.c_str(), 1);
+    setenv("XDG_STATE_HOME", settingsFolder.c_str(), 1);
     platform::testing::ResetHeadless(screenWidth, screenHeight);
     platform::ClearRegisteredResources();
     ClearGameFactories();

@@ -3,8 +3,11 @@
 // compared with what it was, pixel for pixel; restart deals the same cards again.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "platform/state_files.h"
 
 #include "solitaire/hand_pile.h"
 #include "solitaire/solitaire_frame.h"
@@ -77,6 +80,7 @@ protected:
     }
 
     TableLook Look() { return LookAtTable(Table()); }
+    GameStatistics& Statistics() { return SolFrame().Statistics; }
     bool Greyed(std::uint16_t command) { return (GameMenuState(command) & MF_GRAYED) != 0; }
 
     // A move as a player finds one: a card sent home by a double click, a card that lifts
@@ -235,6 +239,105 @@ TEST_P(UndoTest, ANewDealOrAnotherGameClearsTheHistory) {
     Command(GameCommandOf(GetParam().game == GID_GOLF ? GID_GAPS : GID_GOLF));
     EXPECT_TRUE(Greyed(CM_UNDO));
     EXPECT_TRUE(Greyed(CM_REDO));
+}
+
+// ---- The game kept from one run to the next ----
+
+enum class WayOut { Quit, CloseBox, Signal, SessionEnd };
+const char* Named(WayOut way) {
+    switch (way) {
+    case WayOut::Quit: return "Quit";
+    case WayOut::CloseBox: return "the close box";
+    case WayOut::Signal: return "a signal";
+    case WayOut::SessionEnd: return "the session's end";
+    }
+    return "?";
+}
+
+std::string FileText(const std::string& path) {
+    std::string text;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+        std::fclose(file);
+    }
+    return text;
+}
+
+void WriteFileText(const std::string& path, const std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+}
+
+TEST_P(UndoTest, TheKeptGameComesBackAfterEveryWayOutWithItsHistory) {
+    Command(CM_KEEP_GAME);
+    const std::size_t row = *StatisticsRowOf(GetParam().game, GetParam().variation);
+    for (WayOut way : {WayOut::Quit, WayOut::CloseBox, WayOut::Signal, WayOut::SessionEnd}) {
+        SCOPED_TRACE(Named(way));
+        Command(CM_NEW);
+        std::size_t handClicks = 0;
+        if (GetParam().game == GID_STANDARD) {
+            // Through the whole hand and once more: the redeal is kept too.
+            for (; handClicks < 30; ++handClicks) {
+                for (GenPileOfCards* pile : Piles()) {
+                    if (pile->Name == HandPileName) ClickOnTable(Table(), DropPoint(*pile));
+                }
+            }
+        }
+        PlayMoves();
+        const std::size_t moves = looks.size() - 1;
+        Command(CM_UNDO);
+        const TableLook left = LookAfresh();
+        ASSERT_EQ(left, looks[moves - 1]);
+        const std::int32_t played = Statistics().Read(row).played;
+
+        const std::string kept = StateFilePath(KeptGameFile);
+        switch (way) {
+        case WayOut::Quit: QuitProgram(); break;
+        case WayOut::CloseBox:
+            PostMessage(Frame(), WM_CLOSE, 0, 0);
+            app->Run();
+            app.reset();
+            break;
+        case WayOut::Signal:
+            testing_::RequestQuitAt(testing_::Now());
+            app->Run();
+            app.reset();
+            break;
+        case WayOut::SessionEnd: {
+            // A lost display ends the process straight after the session's end, so only what
+            // was written then may be found.
+            SendMessage(Frame(), WM_ENDSESSION, TRUE, 0);
+            const std::string written = FileText(kept);
+            QuitProgram();
+            WriteFileText(kept, written);
+            break;
+        }
+        }
+        StartModules();
+        StartProgram();
+        ASSERT_EQ(LookAfresh(), left) << Difference(left, Look());
+        for (std::size_t k = moves - 1; k >= 1; --k) {
+            Command(CM_UNDO);
+            ASSERT_EQ(Look(), looks[k - 1]) << "undoing move " << k << ": "
+                                            << Difference(looks[k - 1], Look());
+        }
+        // The hand's clicks before them, then nothing.
+        for (std::size_t k = 0; k < handClicks; ++k) Command(CM_UNDO);
+        EXPECT_TRUE(Greyed(CM_UNDO));
+        for (std::size_t k = 0; k < handClicks; ++k) Command(CM_REDO);
+        ASSERT_EQ(Look(), looks[0]);
+        for (std::size_t k = 1; k <= moves; ++k) {
+            Command(CM_REDO);
+            ASSERT_EQ(Look(), looks[k]) << "redoing move " << k;
+        }
+        // Still the one deal: counted once, when it is left.
+        EXPECT_EQ(Statistics().Read(row).played, played);
+        Command(CM_NEW);
+        EXPECT_EQ(Statistics().Read(row).played, played + 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, UndoTest, ::testing::ValuesIn(Games), CaseName<GameCase>);
