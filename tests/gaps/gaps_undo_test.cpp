@@ -42,4 +42,25 @@ TEST_F(GapsUndoTest, UndoingAcrossTheRedealGivesItBack) {
     EXPECT_EQ(gaps->RedealsLeft, 0);
 }
 
+TEST_F(GapsUndoTest, ARedealtDealIsKeptWithItsRedealAndItsUndo) {
+    StoreInteger("", KeepGameSetting, 1);
+    const GapsDeal deal = OneMoveFromBlockedDeal();
+    StartGaps(&deal);
+    const TableLook dealt = Look();
+    SeenModal redeal;
+    AnswerNextModal(redeal);
+    Move(21, 14);
+    ASSERT_TRUE(redeal.Shows("One redeal is permitted."));
+    const TableLook redealt = Look();
+
+    RestartProgram();
+    gaps = dynamic_cast<GapsGame*>(Game());
+    ASSERT_NE(gaps, nullptr);
+    EXPECT_EQ(Look(), redealt) << Difference(redealt, Look());
+    EXPECT_EQ(gaps->RedealsLeft, 0);
+    Command(CM_UNDO);
+    EXPECT_EQ(Look(), dealt) << Difference(dealt, Look());
+    EXPECT_EQ(gaps->RedealsLeft, 1);
+}
+
 } // namespace

@@ -241,6 +241,29 @@ TEST_P(UndoTest, ANewDealOrAnotherGameClearsTheHistory) {
     EXPECT_TRUE(Greyed(CM_REDO));
 }
 
+TEST_P(UndoTest, AQuickDealIsTheSameDealWithoutItsWaitsFlightsAndSounds) {
+    Command(CM_QUICK_DEAL);
+    for (std::uint16_t command : {CM_NEW, CM_RESTART, GameCommandOf(GetParam().game)}) {
+        testing_::ClearPlayedSounds();
+        const DWORD start = testing_::Now();
+        Command(command);
+        EXPECT_EQ(testing_::Now(), start) << "command " << command;
+        EXPECT_TRUE(testing_::PlayedSounds().empty()) << "command " << command;
+    }
+    const TableLook quick = LookAfresh();
+    Command(CM_QUICK_DEAL);
+    Command(CM_RESTART);
+    EXPECT_EQ(LookAfresh(), quick) << Difference(quick, Look());
+    // Play keeps its sounds: the hand's card is heard as it turns.
+    Command(CM_QUICK_DEAL);
+    for (GenPileOfCards* pile : Piles()) {
+        if (pile->Name != HandPileName) continue;
+        testing_::ClearPlayedSounds();
+        ClickOnTable(Table(), DropPoint(*pile));
+        EXPECT_FALSE(testing_::PlayedSounds().empty());
+    }
+}
+
 // ---- The game kept from one run to the next ----
 
 enum class WayOut { Quit, CloseBox, Signal, SessionEnd };
