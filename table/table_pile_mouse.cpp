@@ -171,16 +171,24 @@ void GenPileOfCards::CompleteDrop(GenPileOfCards& target) {
     CardDrag& drag = CurrentDrag;
     TellFlight(target);
     const std::uint16_t hole = target.FirstHole();
-    AnimateMove(drag.DragOriginX, drag.DragOriginY, target.X + target.CardDX(hole),
-                target.Y + target.CardDY(hole), drag.DragImage, drag.DragBackground);
+    const int landX = target.X + target.CardDX(hole);
+    const int landY = target.Y + target.CardDY(hole);
+    BITMAP picture{};
+    GetObject(drag.DragImage, sizeof picture, &picture);
+    AnimateMove(drag.DragOriginX, drag.DragOriginY, landX, landY, drag.DragImage,
+                drag.DragBackground);
     drag.ReleasePictures();
     if (drag.DraggedRun) {
-        // The last frame of the flight already shows the cards: no repaint, no hook.
+        // No hook. The last frame of the flight shows the cards, but with the table colour in
+        // the rounded corners of the run's first card, over whatever card lies beneath: the
+        // pile paints its place again, now holding the run.
         for (std::uint16_t k = 1; k <= drag.DraggedRun->Count(); ++k) {
             if (target.Cards) target.Cards->Add(drag.DraggedRun->CardAt(k));
         }
         drag.DraggedRun.reset();
         drag.RunDragActive = false;
+        const RECT landing{landX, landY, landX + picture.bmWidth, landY + picture.bmHeight};
+        if (target.OwnerView) target.OwnerView->RefreshArea(landing);
     } else if (hole > target.Count()) {
         if (drag.DragSource) drag.DragSource->RemoveFirstHole();
         target.AddCard(drag.DraggedCard);
