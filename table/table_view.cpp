@@ -63,23 +63,26 @@ Hotspot* TTableView::HotspotAt(std::int16_t x, std::int16_t y) {
 
 LRESULT TTableView::OnLButtonDown(WPARAM, std::int16_t x, std::int16_t y) {
     Hotspot* h = HotspotAt(x, y);
-    press = LeftPress{h, false, x, y};
+    press = LeftPress{h, false, x, y, !(h && h->IsEnabled())};
     if (h && h->IsEnabled()) h->OnLButtonDown(std::int16_t(x - h->Left()), std::int16_t(y - h->Top()));
     return 0;
 }
 
 LRESULT TTableView::OnLButtonDoubleClick(WPARAM, std::int16_t x, std::int16_t y) {
-    press = LeftPress{HotspotAt(x, y), true, x, y};
+    Hotspot* h = HotspotAt(x, y);
+    press = LeftPress{h, true, x, y, !(h && h->IsEnabled())};
     return 0;
 }
 
 LRESULT TTableView::OnLButtonUp(WPARAM, std::int16_t x, std::int16_t y) {
     Hotspot* h = HotspotAt(x, y);
-    const bool releasedWherePressed = h && h == press.hotspot;
+    // A pile that takes no presses is clicked by a press elsewhere (its own press goes
+    // nowhere), unless another pile took that press.
+    const bool clicked = h && (h == press.hotspot || (!h->IsEnabled() && press.untaken));
     press = LeftPress{};
     if (!CurrentDrag.DragActive) {
         // A click, even on a disabled pile; a release elsewhere touches nothing.
-        if (releasedWherePressed) {
+        if (clicked) {
             h->OnLButtonUp(std::int16_t(x - h->Left()), std::int16_t(y - h->Top()));
         }
         return 0;

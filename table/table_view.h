@@ -71,12 +71,16 @@ protected:
     // The left button's last press as the view took it.
     struct LeftPress {
         // The hotspot under it, nullptr over bare table. A release that ends no drag is a
-        // click only on this hotspot. It is compared, never followed: a game may have gone.
+        // click on this hotspot, or on one that takes no presses when no other took this
+        // one. It is compared, never followed: a game may have gone.
         Hotspot* hotspot = nullptr;
         // A double click's second press, not passed on to the hotspot yet.
         bool held = false;
         std::int16_t x = 0;
         std::int16_t y = 0;
+        // No hotspot took it (bare table, or one that takes no presses); false until a
+        // press is seen, so a release alone clicks nothing.
+        bool untaken = false;
     };
     LeftPress press;
 };

@@ -154,6 +154,34 @@ TEST_F(GolfTest, EachPileExplainsItself) {
     ClickOn(Waste(), 1, platform::testing::Button::Right);
 }
 
+// The waste takes no presses, so a press beside it on the bare table and a release over it
+// is a click on it, which explains it; a press another pile took (a column's covered card,
+// the hand's face-down card) makes no click there and plays nothing (an unanswered dialog
+// would fail the test).
+TEST_F(GolfTest, AReleaseOverTheWasteExplainsItUnlessAnotherPileTookThePress) {
+    StartGolf(WinnableDeal());
+    const POINT over = CardCentre(Waste(), 1);
+    const POINT bare{over.x, over.y + CardHeight()};
+    SeenModal help;
+    AnswerNextModal(help);
+    platform::testing::AdvanceClock(1000);
+    platform::testing::Drag(Table(), bare, over);
+    Settle();
+    EXPECT_EQ(help.caption, "Discard Pile");
+    EXPECT_TRUE(help.Shows("Currently has 1 Card."));
+
+    // Column 1's top card fits the waste, so a click on its covered card would play it.
+    ASSERT_TRUE(Waste().CanAccept(TurnedFaceDown(Column(1).TopCard())));
+    for (const POINT pressed : {CardCentre(Column(1), 1), CardCentre(Hand(), Hand().Count())}) {
+        platform::testing::AdvanceClock(1000);
+        platform::testing::Drag(Table(), pressed, over);
+        Settle();
+    }
+    EXPECT_EQ(Waste().Count(), 1);
+    EXPECT_EQ(Column(1).Count(), 5);
+    EXPECT_EQ(Hand().Count(), 16);
+}
+
 } // namespace
 
 namespace {

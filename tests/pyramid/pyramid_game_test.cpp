@@ -287,23 +287,39 @@ TEST_F(PyramidTest, TheDiscardPileTakesNoPressesButExplainsItselfOnAClick) {
     Drag(Top(Discard()), Face(Place(23)));
     EXPECT_EQ(Discard().Count(), 1);
     ClickAt(Top(Discard()), Button::Right);
-    // Pressed on the bare table, released over the pile: nothing (an unanswered dialog would
-    // fail the test).
-    AdvanceClock(1000);
+    // A click on it explains it: pressed on it (the press goes nowhere) or on the bare table
+    // beside it, and released over it.
     const POINT bare{5, Discard().Top() - 10};
     const POINT over = Top(Discard());
-    platform::testing::MouseMoveTo(Table(), bare.x, bare.y);
-    platform::testing::MouseDown();
-    platform::testing::MouseMoveTo(Table(), over.x, over.y);
-    platform::testing::MouseUp();
-    Settle();
-    // A click on it explains it.
-    SeenModal help;
-    AnswerNextModal(help);
-    ClickAt(over);
-    EXPECT_EQ(help.caption, "Discard Pile");
-    EXPECT_TRUE(help.Shows("This is a static pile. Cards are placed into or drawn from this pile "
-                           "automatically. These cards are permanently removed from play. "));
+    for (const POINT pressed : {over, bare}) {
+        SeenModal help;
+        AnswerNextModal(help);
+        Drag(pressed, over);
+        EXPECT_EQ(help.caption, "Discard Pile");
+        EXPECT_TRUE(help.Shows("This is a static pile. Cards are placed into or drawn from this "
+                               "pile automatically. These cards are permanently removed from "
+                               "play. "));
+    }
+    EXPECT_EQ(Discard().Count(), 1);
+}
+
+// A press another pile took, and that lifted nothing, makes no click on the discard pile:
+// the hand's face-down card and a covered pyramid card are pressed, then the button is let
+// go over the discard pile (an unanswered dialog would fail the test) or the waste.
+TEST_F(PyramidTest, AReleaseOverTheDiscardPileAfterAPressOnAnotherPileShowsNothing) {
+    PyramidDeal deal;
+    deal.Place(22) = Card(King, Clubs);
+    StartPyramid(deal);
+    Drag(Face(Place(22)), Top(Discard()));
+    ASSERT_EQ(Discard().Count(), 1);
+    const std::vector<TCard> hand = CardsOf(Hand());
+    Drag(Top(Hand()), Top(Discard()));
+    Drag(Top(Hand()), Top(Waste()));
+    Drag(Face(Place(1)), Top(Discard()));
+    EXPECT_EQ(CardsOf(Hand()), hand);
+    EXPECT_TRUE(Waste().IsEmpty());
+    EXPECT_EQ(Discard().Count(), 1);
+    EXPECT_EQ(Place(1).Count(), 1);
 }
 
 TEST_F(PyramidTest, EachPileExplainsTheGameWithTheSpellingsOfItsOwn) {

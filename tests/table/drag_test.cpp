@@ -239,6 +239,27 @@ TEST_F(DragTest, AReleaseThatEndsNoDragClicksOnlyThePilePressed) {
     EXPECT_EQ(other.CardList(), (std::vector<TCard>{Up(2, 0)}));
 }
 
+// A pile that takes no presses is clicked by a press that no pile took (on bare table, or on
+// itself) and a release over it; a press another pile took, or a release alone, clicks it not.
+TEST_F(DragTest, APileThatTakesNoPressesIsClickedByAPressNoPileTook) {
+    auto& pressed = AddPile(100, 100, 0, 0, {Down(1, 0)});
+    auto& disabled = AddPile(400, 100, 0, 0, {Up(2, 0)});
+    disabled.Disable();
+    const POINT over = CardCentre(disabled, 1);
+    DragBetween(BareTable, over);
+    EXPECT_EQ(disabled.clicks, 1);
+    DragBetween(over, over);
+    EXPECT_EQ(disabled.clicks, 2);
+    DragBetween(CardCentre(pressed, 1), over);
+    platform::testing::AdvanceClock(1000);
+    platform::testing::MouseMoveTo(viewWindow, over.x, over.y);
+    platform::testing::MouseUp();
+    Settle();
+    EXPECT_EQ(disabled.clicks, 2);
+    EXPECT_EQ(pressed.clicks, 0);
+    EXPECT_EQ(disabled.CardList(), (std::vector<TCard>{Up(2, 0)}));
+}
+
 TEST_F(DragTest, AutoMoveSendsToTheLastRegisteredFoundationThatAccepts) {
     auto& pile = AddPile(100, 100, 0, 0, {Up(0, 2)});
     auto& first = AddPile<FoundationPile>(300, 100, 0, 0, {});
