@@ -61,6 +61,8 @@ public:
     bool CanAccept(TCard card) override;
     // In Klondike an Ace turned up goes to a foundation at once.
     void TurnUpTopCard() override;
+    // A card that lands here may have come off a foundation: the score box follows.
+    void OnCardAdded() override;
 
 protected:
     KlondikeGameBase& owner;

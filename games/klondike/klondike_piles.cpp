@@ -60,6 +60,11 @@ void KlondikeTabPileBase::TurnUpTopCard() {
     if (owner.GameId() == GID_KLONDIKE && TopIsFaceUpAce()) AutoMove();
 }
 
+void KlondikeTabPileBase::OnCardAdded() {
+    TTableauAlt::OnCardAdded();
+    owner.UpdateStatus();
+}
+
 bool StandardTabPile::CanDragRun(std::uint16_t i) {
     return i < Count() && !Cards->IsNullAt(i) && Cards->IsFaceUpAt(i);
 }

@@ -103,13 +103,20 @@ TEST_F(KlondikeGameTest, TheHandIsNotDealtAgain) {
     EXPECT_FALSE(Hand().MarkerLit);
 }
 
-// Klondike scores only what lands on a foundation, so the display waits for the next one.
-TEST_F(KlondikeGameTest, ACardTakenBackFromAFoundationLeavesTheScoreShownAsItWas) {
+// The score box says what the foundations hold after the move, after its undo and after its
+// redo.
+TEST_F(KlondikeGameTest, ACardTakenBackFromAFoundationTakesItsScoreWithItAtOnce) {
     Start(GID_KLONDIKE, 0, RiggedDeal().Top(1, Down(Ace, Hearts)).Top(2, Down(Two, Spades)));
     ASSERT_EQ(Score(), "Score: 1/52");
     MoveTop(Foundation(4), Tableau(2));
     EXPECT_EQ(CardsOf(Tableau(2)).back(), Up(Ace, Hearts));
+    EXPECT_EQ(Score(), "Score: 0/52");
+    Command(CM_UNDO);
+    EXPECT_EQ(CardsOf(Foundation(4)), (std::vector<TCard>{Up(Ace, Hearts)}));
     EXPECT_EQ(Score(), "Score: 1/52");
+    Command(CM_REDO);
+    EXPECT_EQ(CardsOf(Tableau(2)).back(), Up(Ace, Hearts));
+    EXPECT_EQ(Score(), "Score: 0/52");
 }
 
 // A release over the hand after a press on bare table touches nothing; a double click on the

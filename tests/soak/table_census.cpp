@@ -1,7 +1,6 @@
 #include "table_census.h"
 
 #include <array>
-#include <cstdio>
 #include <sstream>
 
 #include "games/gaps/gaps.h"
@@ -58,24 +57,14 @@ std::uint16_t RestingLimit(GenPileOfCards& pile) {
     return capacity;
 }
 
-// The "Score: n/total" the game should show, or nothing when it may lag: Klondike writes it
-// only as cards land on a foundation, so a card taken back off one leaves it high.
+// The "Score: n/total" the game should show, in every game after every move.
 void CheckScore(SolGame& game, std::vector<std::string>& faults) {
     const std::uint16_t total = game.CardCount();
     const std::uint16_t played = std::uint16_t(total - game.CardsLeft());
     const std::string shown = ScoreText();
-    if (game.GameId() != GID_KLONDIKE) {
-        if (shown != ScoreLine(played, total)) {
-            faults.push_back("score box shows \"" + shown + "\" but " + std::to_string(played) +
-                             " of " + std::to_string(total) + " are played");
-        }
-        return;
-    }
-    unsigned shownPlayed = 0, shownTotal = 0;
-    if (std::sscanf(shown.c_str(), "Score: %u/%u", &shownPlayed, &shownTotal) != 2 ||
-        shownTotal != total || shownPlayed < played || shownPlayed > total) {
-        faults.push_back("score box shows \"" + shown + "\" with " + std::to_string(played) +
-                         " on the foundations");
+    if (shown != ScoreLine(played, total)) {
+        faults.push_back("score box shows \"" + shown + "\" but " + std::to_string(played) +
+                         " of " + std::to_string(total) + " are played");
     }
 }
 
