@@ -1,8 +1,9 @@
 // The record of the deals played: for each game (and each variation beyond a game's first),
 // the deals played and won, the current and the best winning streak and the best score, kept
 // in the settings store in sections of their own. A deal counts once it ends: won, or ended
-// without a win (a new deal, another game or variation, a blocked game) after the player
-// moved a card. A deal left when the program ends is not counted.
+// without a win (a new deal, a restart, another game or variation, a blocked game) after the
+// player moved a card. A block that brings a redeal (Gaps) does not end the deal. A deal left
+// when the program ends is not counted.
 #pragma once
 
 #include <array>

@@ -243,10 +243,12 @@ void TSolFrm::OnGameWon() {
     game->OnWon();
 }
 
+// A block that brings a redeal ends nothing: the deal counts when it ends later. The news is
+// taken first, so a block brought by the player's very first move finds that move.
 void TSolFrm::OnGameBlocked() {
-    CountAbandonedDeal();
     if (SolGame* game = SolApplication->Game()) {
         game->EndNoticeHandled();
+        if (game->BlockEndsDeal()) CountAbandonedDeal();
         game->OnBlocked();
     }
     SolApplication->GameOver = true;

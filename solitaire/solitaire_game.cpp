@@ -68,6 +68,8 @@ void SolGame::OnBlocked() {
     PostToFrame(WM_COMMAND, MAKEWPARAM(CM_NEW, 0));
 }
 
+bool SolGame::BlockEndsDeal() { return true; }
+
 void SolGame::Redraw() {
     const HWND table = ViewWindowHandle();
     if (!table) return;

@@ -46,6 +46,9 @@ public:
     virtual bool IsPlayable();
     virtual bool IsBlocked();
     virtual void OnBlocked();
+    // Whether the block OnBlocked is about to answer ends the deal; a game that first lets
+    // play go on (Gaps' redeal) answers false, and the deal goes on being one deal.
+    virtual bool BlockEndsDeal();
     // Has the whole table painted at once, without erasing first.
     virtual void Redraw();
     // Takes every pile off the table: wiped quietly, hidden and unregistered. The application

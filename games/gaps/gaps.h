@@ -52,6 +52,8 @@ public:
     bool IsBlocked() override;
     // The first block of a deal redeals; the next is the end of the game.
     void OnBlocked() override;
+    // Only once the redeal is used.
+    bool BlockEndsDeal() override { return RedealsLeft <= 0; }
     // The whole deck laid out face up, one card a cell, and one redeal allowed.
     void NewGame() override;
     // The Aces leave the table.
