@@ -414,6 +414,10 @@ inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
 inline constexpr UINT MB_ICONWARNING = 0x0030;
 inline constexpr UINT MB_ICONASTERISK = 0x0040;
 inline constexpr UINT MB_ICONINFORMATION = 0x0040;
+// The default button, the one Enter presses and that has the focus: the first unless asked.
+inline constexpr UINT MB_DEFBUTTON1 = 0x0000;
+inline constexpr UINT MB_DEFBUTTON2 = 0x0100;
+inline constexpr UINT MB_DEFBUTTON3 = 0x0200;
 inline constexpr UINT MB_APPLMODAL = 0x0000;
 inline constexpr UINT MB_TASKMODAL = 0x2000;
 // A carriage return (or line feed) in the text breaks a line. Modal, centred on the owner.

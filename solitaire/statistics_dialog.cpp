@@ -3,6 +3,34 @@
 #include "framework/window_helpers.h"
 #include "solitaire/game_statistics.h"
 
+namespace {
+
+// Yes clears; No, Escape, the close box and Enter (No is the default and has the focus) do not.
+INT_PTR ResetQuestionProcedure(HWND question, UINT message, WPARAM first, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        SetWindowText(question, ResetQuestionCaption);
+        SetDlgItemText(question, ResetQuestionTextItem, ResetQuestionText);
+        CentreWindow(question, GetParent(question));
+        SetFocus(GetDlgItem(question, IDNO));
+        return FALSE;
+    }
+    if (message != WM_COMMAND) return FALSE;
+    switch (LOWORD(first)) {
+    case IDYES: EndDialog(question, IDYES); return TRUE;
+    case IDNO:
+    case IDCANCEL: EndDialog(question, IDNO); return TRUE;
+    default: return FALSE;
+    }
+}
+
+// Not an ODialog: the Statistics dialog stays the one the shared procedure serves.
+bool PlayerConfirmsReset(HWND owner) {
+    return DialogBoxParam(ModuleInstance, ResetQuestionTemplate, owner, ResetQuestionProcedure,
+                          0) == IDYES;
+}
+
+} // namespace
+
 StatisticsDialog::StatisticsDialog(HWND parent, GameStatistics& statistics)
     : ODialog(parent, StatisticsTemplate), Statistics(statistics) {}
 
@@ -15,9 +43,7 @@ bool StatisticsDialog::OnInitDialog() {
 
 LRESULT StatisticsDialog::OnCommand(std::uint16_t commandId) {
     if (commandId != ResetStatisticsButton) return ODialog::OnCommand(commandId);
-    const int answer = MessageBox(Handle, ResetQuestionText, ResetQuestionCaption,
-                                  MB_YESNO | MB_ICONQUESTION);
-    if (answer == IDYES) {
+    if (PlayerConfirmsReset(Handle)) {
         Statistics.Reset();
         ShowRows();
     }

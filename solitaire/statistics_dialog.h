@@ -27,9 +27,12 @@ constexpr int StatisticsCell(std::size_t row, StatisticsColumn column) {
     return FirstStatisticsCell + 10 * int(row) + column;
 }
 
-// The question Reset asks, with Yes and No.
+// The question Reset asks, with Yes and No. No is the default, and Escape answers No: a
+// message box's Yes and No cannot be left with Escape, so the question is a dialog of its own.
 inline constexpr const char* ResetQuestionCaption = "Reset Statistics";
 inline constexpr const char* ResetQuestionText = "Clear the statistics of every game?";
+inline constexpr const char* ResetQuestionTemplate = "RESET_STATISTICS";
+inline constexpr int ResetQuestionTextItem = 101;
 
 class StatisticsDialog : public ODialog {
 public:

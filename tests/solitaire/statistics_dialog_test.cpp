@@ -92,6 +92,44 @@ TEST_F(StatisticsDialogTest, ResetAsksFirstAndClearsOnlyOnYes) {
     EXPECT_EQ(Title(), "Pellix Solitaire - Solitaire (Single Pack)");
 }
 
+// Reset's question leaves the record as it is unless Yes is pressed: No is its default button
+// and has the focus, so Enter answers No, and so do Escape and the close box.
+TEST_F(StatisticsDialogTest, ResetsQuestionAnswersNoToEnterEscapeAndTheCloseBox) {
+    Store("Statistics\\Game-3", {8, 1, 0, 1, 52});
+    StartProgram();
+    struct Way {
+        const char* name;
+        std::function<void(HWND)> leave;
+    };
+    const Way ways[] = {
+        {"Enter", [](HWND) { platform::testing::PressKey(VK_RETURN); }},
+        {"Escape", [](HWND) { platform::testing::PressKey(VK_ESCAPE); }},
+        {"close box", [](HWND question) { SendMessage(question, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    };
+    WithDialog([&](HWND dialog) {
+        for (const Way& way : ways) {
+            bool asked = false;
+            platform::testing::OnNextModal([&](HWND question) {
+                asked = true;
+                EXPECT_EQ(platform::testing::WindowText(question), ResetQuestionCaption);
+                const HWND no = GetDlgItem(question, IDNO);
+                EXPECT_EQ(GetFocus(), no) << way.name;
+                EXPECT_EQ(GetWindowLong(no, GWL_STYLE) & 0x0F, BS_DEFPUSHBUTTON) << way.name;
+                EXPECT_EQ(GetWindowLong(GetDlgItem(question, IDYES), GWL_STYLE) & 0x0F,
+                          BS_PUSHBUTTON)
+                    << way.name;
+                way.leave(question);
+                platform::testing::RunUntilIdle();
+                EXPECT_EQ(platform::testing::ActiveModal(), dialog) << way.name;
+            });
+            platform::testing::PressButton(dialog, ResetStatisticsButton);
+            EXPECT_TRUE(asked) << way.name;
+            EXPECT_EQ(Row(dialog, 4)[1], "8") << way.name;
+            EXPECT_EQ(StoredInteger("Statistics\\Game-3", PlayedSetting), 8) << way.name;
+        }
+    });
+}
+
 TEST_F(StatisticsDialogTest, EscapeClosesIt) {
     StartProgram();
     bool opened = false;
