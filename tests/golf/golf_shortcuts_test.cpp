@@ -155,4 +155,30 @@ TEST_F(GolfShortcutsTest, UndoRedoAndRestartKeysTakeBackMakeAgainAndDealTheSameC
     ExpectTableWhole();
 }
 
+// Shift+Ctrl+Z makes again what Ctrl+Z took back, as Ctrl+Y does; the menu names Ctrl+Y.
+TEST_F(GolfShortcutsTest, ShiftCtrlZRedoesToo) {
+    StartGolf(WinnableDeal());
+    TSolApp* program = app.get();
+    const auto press = [program](bool shift) {
+        platform::testing::PressKey('Z', false, shift, true);
+        platform::testing::RunUntilIdle([program](const MSG& m) { program->HandleMessage(m); });
+    };
+    const TCard dealt = Column(1).TopCard();
+    DragToWaste(Column(1));
+    press(false);
+    ASSERT_EQ(Column(1).TopCard(), dealt);
+    press(true);
+    EXPECT_EQ(Waste().TopCard(), dealt);
+    EXPECT_EQ(Score(), "Score: 2/52");
+    // Nothing more to make again: a second one leaves the table, and Undo is still Ctrl+Z alone.
+    press(true);
+    EXPECT_EQ(Waste().TopCard(), dealt);
+    press(false);
+    EXPECT_EQ(Column(1).TopCard(), dealt);
+    char text[64] = {};
+    GetMenuString(SolFrame().GameMenu, CM_REDO, text, sizeof text, MF_BYCOMMAND);
+    EXPECT_STREQ(text, "&Redo\tCtrl+Y");
+    ExpectTableWhole();
+}
+
 } // namespace

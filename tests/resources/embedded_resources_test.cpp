@@ -131,6 +131,7 @@ TEST_F(EmbeddedResources, ShortcutTableGivesEachCommandItsKeys) {
                                                    {FVIRTKEY, VK_F1, 909},
                                                    {FVIRTKEY | FCONTROL, 'Z', 130},
                                                    {FVIRTKEY | FCONTROL, 'Y', 131},
+                                                   {FVIRTKEY | FSHIFT | FCONTROL, 'Z', 131},
                                                    {FVIRTKEY | FCONTROL, 'R', 132}}));
 }
 
