@@ -11,6 +11,9 @@ OApplication::~OApplication() {
     // The frame goes first, while the settings it might touch are still reachable.
     MainWindow.reset();
     if (Application == this) Application = nullptr;
+    // The last of the program's ways out through its loop (Quit, a signal): what it stored
+    // since the loop last waited goes to disk before the process ends.
+    RegFlushKey(HKEY_CURRENT_USER);
 }
 
 void OApplication::InitInstance() {

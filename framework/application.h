@@ -10,9 +10,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/module_globals.h"
 #include "framework/window_object.h"
@@ -59,6 +62,14 @@ class OApplication {
     bool ReadBool(const char* section, const char* name, bool defaultValue) const;
     void WriteInteger(const char* section, const char* name, std::int32_t value) const;
     void WriteBool(const char* section, const char* name, bool value) const;
+    // Beyond the single values: changes values of one section together from what they hold
+    // when the change is written, under the store's lock (RegUpdateValuesDword), so that counts
+    // two copies of the program keep in one file add up. `update` gets each named value (none
+    // when missing or not a number) and sets what changes; it may run more than once and must
+    // depend on nothing but the values. Failures are lost, as a write's are.
+    using IntegerValues = std::vector<std::optional<std::int32_t>>;
+    void UpdateIntegers(const char* section, const std::vector<std::string>& names,
+                        const std::function<void(IntegerValues&)>& update) const;
 
     // The main frame object, owned; none until InitMainWindow sets it.
     std::unique_ptr<OWindow> MainWindow;

@@ -26,7 +26,11 @@ LRESULT OMainFrame::OnSize(WPARAM sizeType, std::int16_t, std::int16_t) {
 
 LRESULT OMainFrame::WndProc(UINT message, WPARAM first, LPARAM second) {
     if (message == WM_ENDSESSION) {
-        if (first && App) App->SaveOnExit();
+        if (first && App) {
+            App->SaveOnExit();
+            // No destructor runs after a session's end (the display may be gone already).
+            RegFlushKey(HKEY_CURRENT_USER);
+        }
         return 0;
     }
     return TWindowEx::WndProc(message, first, second);

@@ -1,5 +1,5 @@
 // The settings operations of the application: every one opens its section's key, uses it
-// and closes it again, so nothing is cached and no key stays open.
+// and closes it again, so no key stays open; the store keeps the file's contents in memory.
 #include "framework/settings.h"
 
 #include "framework/utilities.h"
@@ -52,6 +52,14 @@ void OApplication::WriteInteger(const char* section, const char* name, std::int3
     const auto bits = DWORD(value);
     const BYTE data[4] = {BYTE(bits), BYTE(bits >> 8), BYTE(bits >> 16), BYTE(bits >> 24)};
     RegSetValueEx(key, name, 0, REG_DWORD, data, sizeof data);
+    RegCloseKey(key);
+}
+
+void OApplication::UpdateIntegers(const char* section, const std::vector<std::string>& names,
+                                  const std::function<void(IntegerValues&)>& update) const {
+    const HKEY key = OpenSettingsKey(section);
+    if (!key) return;
+    RegUpdateValuesDword(key, names, update);
     RegCloseKey(key);
 }
 

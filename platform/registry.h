@@ -1,8 +1,13 @@
-// The current user's settings store, in the shape of the registry. Every operation reads the
-// backing file as it is now and every change rewrites it atomically.
+// The current user's settings store, in the shape of the registry. A read sees the backing
+// file as it is now (it is parsed again only when it changed on disk); a change is seen at once
+// and reaches the file, in one atomic replacement with every other change made since, when the
+// program next waits for input, or at RegFlushKey.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -35,6 +40,22 @@ LSTATUS RegSetValueEx(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, co
                       DWORD size);
 LSTATUS RegDeleteValue(HKEY key, LPCSTR valueName);
 LSTATUS RegCloseKey(HKEY key);
+// Writes every change not yet written, of any key, to the file now; the program's ways out
+// call it. ERROR_ACCESS_DENIED when the file could not be written (the changes are then lost).
+LSTATUS RegFlushKey(HKEY key);
+
+// Ours, not the registry's: a change of some REG_DWORD values of one key worked out from what
+// they hold when the change reaches the file, under the store's lock, rather than from what
+// this copy of the program last read; so what two copies add to one count at once is all kept.
+// `update` is given each named value as a signed number (none when it is missing or not a
+// 4-byte REG_DWORD) and changes what it must: a value left as it was is not touched, one made
+// none is deleted. It runs now on this copy's values, so reads see the change at once, and
+// again on the file's values each time they are taken afresh; so it must depend on nothing
+// but the values it is given.
+using RegDwordValues = std::vector<std::optional<LONG>>;
+using RegDwordUpdate = std::function<void(RegDwordValues&)>;
+LSTATUS RegUpdateValuesDword(HKEY key, const std::vector<std::string>& names,
+                             RegDwordUpdate update);
 
 // Where this environment's settings are kept, for telling the user; empty when neither
 // XDG_CONFIG_HOME nor HOME names a folder.

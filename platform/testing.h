@@ -63,7 +63,8 @@ void SetDesktopFrame(const RECT& sides, const RECT& maximizedSides);
 void RequestQuitAt(DWORD tick);
 
 // Dispatches everything queued (posted messages, input, paints) until the queue is empty or
-// WM_QUIT is seen. Answers false if WM_QUIT was seen (it is left for the caller's loop).
+// WM_QUIT is seen. Answers false if WM_QUIT was seen (it is left for the caller's loop). Idle,
+// it writes what the settings store holds, as a loop about to wait for the player does.
 bool RunUntilIdle();
 // The same, with each message handed to `handle` instead of TranslateMessage and
 // DispatchMessage: a test runs the program's own loop step this way, shortcuts included.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -71,37 +72,50 @@ void GameStatistics::EndDeal(bool won, std::uint16_t score) {
     if (!dealRow) return;
     const std::size_t row = *dealRow;
     dealRow.reset();
-    const GameRecord before = Read(row);
-    GameRecord after = before;
-    after.played = OneMore(before.played);
-    if (won) {
-        after.won = OneMore(before.won);
-        after.streak = OneMore(before.streak);
-        after.bestStreak = std::max(before.bestStreak, after.streak);
-    } else {
-        after.streak = 0;
-    }
-    after.bestScore = std::max<std::int32_t>(before.bestScore, score);
-    Write(row, before, after);
+    Change(row, [won, score](const GameRecord& before) {
+        GameRecord after = before;
+        after.played = OneMore(before.played);
+        if (won) {
+            after.won = OneMore(before.won);
+            after.streak = OneMore(before.streak);
+            after.bestStreak = std::max(before.bestStreak, after.streak);
+        } else {
+            after.streak = 0;
+        }
+        after.bestScore = std::max<std::int32_t>(before.bestScore, score);
+        return after;
+    });
 }
 
 void GameStatistics::Reset() {
-    // What reads as 0 already (missing, damaged or negative) is left as it is.
     for (std::size_t row = 0; row < StatisticsRows.size(); ++row) {
-        Write(row, Read(row), GameRecord{});
+        Change(row, [](const GameRecord&) { return GameRecord{}; });
     }
 }
 
-// Only what changed is written: each write replaces the settings file.
-void GameStatistics::Write(std::size_t row, const GameRecord& before,
-                           const GameRecord& after) const {
+// The record is worked out from what the file holds when the change is written, under the
+// store's lock, and written whole in that one replacement: another copy's deals ended
+// meanwhile are counted too, and no crash leaves half a record. Only what changed is written;
+// what reads as 0 already (missing, damaged or negative) is left as it is.
+void GameStatistics::Change(std::size_t row,
+                            const std::function<GameRecord(const GameRecord&)>& change) const {
+    static const std::vector<std::string> names = {PlayedSetting, WonSetting, StreakSetting,
+                                                   BestStreakSetting, BestScoreSetting};
     const std::string section = StatisticsSection(row);
-    auto write = [&](const char* name, std::int32_t was, std::int32_t now) {
-        if (was != now) store.WriteInteger(section.c_str(), name, now);
-    };
-    write(PlayedSetting, before.played, after.played);
-    write(WonSetting, before.won, after.won);
-    write(StreakSetting, before.streak, after.streak);
-    write(BestStreakSetting, before.bestStreak, after.bestStreak);
-    write(BestScoreSetting, before.bestScore, after.bestScore);
+    store.UpdateIntegers(section.c_str(), names, [change](OApplication::IntegerValues& values) {
+        auto count = [](const std::optional<std::int32_t>& value) {
+            return value && *value >= 0 ? *value : 0;
+        };
+        const GameRecord before{count(values[0]), count(values[1]), count(values[2]),
+                                count(values[3]), count(values[4])};
+        const GameRecord after = change(before);
+        auto put = [](std::optional<std::int32_t>& value, std::int32_t was, std::int32_t now) {
+            if (was != now) value = now;
+        };
+        put(values[0], before.played, after.played);
+        put(values[1], before.won, after.won);
+        put(values[2], before.streak, after.streak);
+        put(values[3], before.bestStreak, after.bestStreak);
+        put(values[4], before.bestScore, after.bestScore);
+    });
 }

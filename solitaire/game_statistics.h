@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -98,7 +99,8 @@ public:
 
 private:
     void EndDeal(bool won, std::uint16_t score);
-    void Write(std::size_t row, const GameRecord& before, const GameRecord& after) const;
+    // Changes the row's record from what the settings hold when the change is written.
+    void Change(std::size_t row, const std::function<GameRecord(const GameRecord&)>& change) const;
 
     const OApplication& store;
     // The row of the deal on the table until it ends; none between deals.

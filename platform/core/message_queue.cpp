@@ -7,6 +7,7 @@
 
 #include "platform/core/input_router.h"
 #include "platform/core/modal_registry.h"
+#include "platform/core/pending_writes.h"
 #include "platform/core/window.h"
 #include "platform/core/window_target.h"
 #include "platform/drivers/driver.h"
@@ -145,6 +146,8 @@ BOOL GetMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax) {
             return msg->message == WM_QUIT ? FALSE : TRUE;
         }
         PresentPending();
+        // The player may take minutes now: what the burst of work before stored goes to disk.
+        FlushPendingWrites();
         if (WaitForDriverEvents()) continue;
         // Nothing can ever arrive (headless, no input scripted). A modal loop gets the test
         // interface's answer; otherwise the caller is told to stop, as by WM_QUIT.
@@ -169,6 +172,7 @@ BOOL WaitMessage() {
     DropOrphanedCharacter(q);
     if (!q.posted.empty() || !q.input.empty() || q.hasChar || q.quitPending) return TRUE;
     PresentPending();
+    FlushPendingWrites();
     return WaitForDriverEvents() ? TRUE : FALSE;
 }
 

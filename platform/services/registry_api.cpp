@@ -1,11 +1,12 @@
-// The registry calls over the settings file. An open key is only its path: every call reads
-// the file afresh, and a key another copy of the program removed meanwhile reads as missing.
+// The registry calls over the settings store. An open key is only its path: every call sees
+// the store as it is now, and a key another copy of the program removed meanwhile reads as
+// missing.
 #include <cstring>
 #include <string>
 
 #include "platform/base/handle_table.h"
 #include "platform/registry.h"
-#include "platform/services/registry_file.h"
+#include "platform/services/registry_store.h"
 
 namespace platform::registry {
 namespace {
@@ -54,10 +55,10 @@ LSTATUS OpenOrCreate(HKEY parent, LPCSTR subKey, PHKEY result, bool create) {
     std::string path = *parentPath;
     if (!AppendSubKey(path, subKey)) return ERROR_INVALID_PARAMETER;
 
-    bool exists = path == kCurrentUserRoot || ReadStore().parsed.document.Find(path) != nullptr;
+    bool exists = path == kCurrentUserRoot || CurrentDocument().Find(path) != nullptr;
     if (!exists) {
         if (!create) return ERROR_FILE_NOT_FOUND;
-        bool written = ModifyStore([&](Document& document) {
+        bool written = ChangeStore([path](Document& document) {
             bool created = false;
             document.Ensure(path, &created);
             return created;
@@ -88,8 +89,7 @@ LSTATUS RegQueryValueEx(HKEY key, LPCSTR valueName, DWORD* reserved, DWORD* type
     const std::string* path = KeyPath(key);
     if (!path) return ERROR_INVALID_HANDLE;
     if (reserved || (data && !size)) return ERROR_INVALID_PARAMETER;
-    StoreContents contents = ReadStore();
-    const Key* found = contents.parsed.document.Find(*path);
+    const Key* found = CurrentDocument().Find(*path);
     const Value* value = found ? found->Find(valueName ? valueName : "") : nullptr;
     if (!value) return ERROR_FILE_NOT_FOUND;
 
@@ -110,10 +110,10 @@ LSTATUS RegSetValueEx(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, co
     std::string name = valueName ? valueName : "";
     if (reserved || (!data && size) || !IsValidValueName(name)) return ERROR_INVALID_PARAMETER;
     Value value{name, type, std::vector<std::uint8_t>(data, data + size)};
-    bool written = ModifyStore([&](Document& document) {
+    bool written = ChangeStore([keyPath = *path, value](Document& document) {
         // Another copy may have removed the key by hand meanwhile; the value still belongs in it.
         bool created = false;
-        Key& target = document.Ensure(*path, &created);
+        Key& target = document.Ensure(keyPath, &created);
         return target.Set(value) || created;
     });
     return written ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
@@ -122,14 +122,61 @@ LSTATUS RegSetValueEx(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, co
 LSTATUS RegDeleteValue(HKEY key, LPCSTR valueName) {
     const std::string* path = KeyPath(key);
     if (!path) return ERROR_INVALID_HANDLE;
-    bool found = false;
-    bool written = ModifyStore([&](Document& document) {
-        Key* target = document.Find(*path);
-        found = target && target->Remove(valueName ? valueName : "");
-        return found;
+    const Key* current = CurrentDocument().Find(*path);
+    std::string name = valueName ? valueName : "";
+    if (!current || !current->Find(name)) return ERROR_FILE_NOT_FOUND;
+    bool written = ChangeStore([keyPath = *path, name](Document& document) {
+        Key* target = document.Find(keyPath);
+        return target && target->Remove(name);
     });
-    if (!written) return ERROR_ACCESS_DENIED;
-    return found ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    return written ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+}
+
+LSTATUS RegUpdateValuesDword(HKEY key, const std::vector<std::string>& names,
+                             RegDwordUpdate update) {
+    const std::string* path = KeyPath(key);
+    if (!path) return ERROR_INVALID_HANDLE;
+    if (!update) return ERROR_INVALID_PARAMETER;
+    for (const std::string& name : names) {
+        if (!IsValidValueName(name)) return ERROR_INVALID_PARAMETER;
+    }
+    bool written = ChangeStore([keyPath = *path, names, update](Document& document) {
+        const Key* found = document.Find(keyPath);
+        RegDwordValues before(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const Value* value = found ? found->Find(names[i]) : nullptr;
+            if (value && value->type == REG_DWORD && value->data.size() == 4) {
+                const auto& d = value->data;
+                before[i] = LONG(DWORD(d[0]) | DWORD(d[1]) << 8 | DWORD(d[2]) << 16 |
+                                 DWORD(d[3]) << 24);
+            }
+        }
+        RegDwordValues after = before;
+        update(after);
+        after.resize(names.size());
+        bool changed = false;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (after[i] == before[i]) continue;
+            if (!after[i]) {
+                Key* target = document.Find(keyPath);
+                changed = (target && target->Remove(names[i])) || changed;
+                continue;
+            }
+            const auto bits = DWORD(*after[i]);
+            Key& target = document.Ensure(keyPath);
+            target.Set(Value{names[i], REG_DWORD,
+                             {std::uint8_t(bits), std::uint8_t(bits >> 8),
+                              std::uint8_t(bits >> 16), std::uint8_t(bits >> 24)}});
+            changed = true;
+        }
+        return changed;
+    });
+    return written ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+}
+
+LSTATUS RegFlushKey(HKEY key) {
+    if (key != HKEY_CURRENT_USER && !KeyPath(key)) return ERROR_INVALID_HANDLE;
+    return FlushStore() ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
 LSTATUS RegCloseKey(HKEY key) {

@@ -5,14 +5,6 @@ namespace {
 
 char FoldChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldChar(a[i]) != FoldChar(b[i])) return false;
-    }
-    return true;
-}
-
 // The map's order key: folded, with the separator sorting below every other character, so a
 // key's children follow it directly and the file reads as a tree.
 std::string OrderKey(std::string_view path) {
@@ -47,33 +39,33 @@ bool IsValidKeyPath(std::string_view path) {
 bool IsValidValueName(std::string_view name) { return !HasControlCharacter(name); }
 
 const Value* Key::Find(std::string_view name) const {
-    for (const Value& value : values) {
-        if (SameName(value.name, name)) return &value;
-    }
-    return nullptr;
+    auto it = places_.find(FoldCase(name));
+    return it == places_.end() ? nullptr : &values[it->second];
 }
 
 bool Key::Set(Value value) {
-    for (Value& existing : values) {
-        if (SameName(existing.name, value.name)) {
-            if (existing.type == value.type && existing.data == value.data) return false;
-            existing.type = value.type;
-            existing.data = std::move(value.data);
-            return true;
-        }
+    auto [it, added] = places_.try_emplace(FoldCase(value.name), values.size());
+    if (added) {
+        values.push_back(std::move(value));
+        return true;
     }
-    values.push_back(std::move(value));
+    Value& existing = values[it->second];
+    if (existing.type == value.type && existing.data == value.data) return false;
+    existing.type = value.type;
+    existing.data = std::move(value.data);
     return true;
 }
 
 bool Key::Remove(std::string_view name) {
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        if (SameName(it->name, name)) {
-            values.erase(it);
-            return true;
-        }
+    auto it = places_.find(FoldCase(name));
+    if (it == places_.end()) return false;
+    const std::size_t place = it->second;
+    places_.erase(it);
+    values.erase(values.begin() + static_cast<std::ptrdiff_t>(place));
+    for (auto& [folded, index] : places_) {
+        if (index > place) --index;
     }
-    return false;
+    return true;
 }
 
 const Key* Document::Find(std::string_view path) const {

@@ -1,10 +1,12 @@
 #include "platform/services/registry_file.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,8 +17,17 @@ namespace {
 
 constexpr const char* kFolderName = "quorvel";
 constexpr const char* kFileName = "user.reg";
+// What a write's temporary file adds to the name of the file it replaces, before the six
+// characters mkstemp picks.
+constexpr std::string_view kTemporaryMark = ".new-";
 
-// Closes the descriptor (and so drops its lock) on every path out.
+WriteStepHook stepHook = nullptr;
+
+void Step(const char* name) {
+    if (stepHook) stepHook(name);
+}
+
+// Closes the descriptor on every path out.
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd = -1) : fd_(fd) {}
@@ -38,20 +49,41 @@ private:
 
 std::string Join(const std::string& folder, const char* name) { return folder + "/" + name; }
 
+std::string FolderOf(const std::string& path) {
+    const std::size_t cut = path.rfind('/');
+    if (cut == std::string::npos) return ".";
+    return cut == 0 ? "/" : path.substr(0, cut);
+}
+
 // mkdir -p, with the private mode the base directory rules ask for.
 bool MakeFolders(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
     for (std::size_t cut = path.find('/', 1);; cut = path.find('/', cut + 1)) {
         std::string part = path.substr(0, cut);
         if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
         if (cut == std::string::npos) break;
     }
-    struct stat info {};
     if (stat(path.c_str(), &info) != 0) return false;
     if (!S_ISDIR(info.st_mode)) {
         errno = ENOTDIR; // something else stands where the folder belongs
         return false;
     }
     return true;
+}
+
+FileStamp StampFrom(const struct stat& info) {
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = static_cast<std::uint64_t>(info.st_size);
+    stamp.modified = info.st_mtim.tv_sec;
+    stamp.modifiedNanoseconds = info.st_mtim.tv_nsec;
+    stamp.changed = info.st_ctim.tv_sec;
+    stamp.changedNanoseconds = info.st_ctim.tv_nsec;
+    stamp.mode = info.st_mode;
+    return stamp;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -65,77 +97,54 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// Writes a temporary file in the same folder, flushes it to disk and renames it over the
-// target, so a reader or a crash sees either the old file or the new one, never a part.
-// Without `durable` nothing is flushed: for a file that can lose nothing in a crash.
-bool ReplaceFileAtomically(const std::string& folder, const std::string& target,
-                           const std::string& text, bool durable = true) {
-    std::string temp = target + ".XXXXXX";
-    FileDescriptor fd(mkstemp(temp.data()));
-    if (fd.get() < 0) return false;
-    struct stat old {};
-    if (stat(target.c_str(), &old) == 0) fchmod(fd.get(), old.st_mode & 07777);
-    bool ok = WriteAll(fd.get(), text) && (!durable || fsync(fd.get()) == 0);
-    ok = close(fd.release()) == 0 && ok;
-    if (!ok || rename(temp.c_str(), target.c_str()) != 0) {
-        const int error = errno; // what the player is told, not what the clean-up met
-        unlink(temp.c_str());
-        errno = error;
-        return false;
+// The file a chain of symbolic links ends at (which may not exist yet); the path itself when it
+// is no link. A loop is left to the rename, which then fails.
+std::string FollowLinks(const std::string& path) {
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        char target[PATH_MAX];
+        const ssize_t n = readlink(current.c_str(), target, sizeof target);
+        if (n < 0 || static_cast<std::size_t>(n) >= sizeof target) return current;
+        std::string next(target, static_cast<std::size_t>(n));
+        if (next.empty()) return current;
+        current = next.front() == '/' ? next : FolderOf(current) + "/" + next;
     }
-    if (!durable) return true;
-    // The rename itself survives a crash only once the folder is flushed too.
-    FileDescriptor dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) fsync(dir.get());
-    return true;
+    return current;
 }
 
-bool HoldsValues(const Document& document) {
-    for (const auto& [path, key] : document.Keys()) {
-        if (!key.values.empty()) return true;
+// A name mkstemp made from the store's file name: "user.reg.new-" or "user.reg.bad.new-" and
+// six letters or digits.
+bool IsLeftTemporaryName(std::string_view name) {
+    for (std::string_view stem : {std::string_view("user.reg"), std::string_view("user.reg.bad")}) {
+        if (name.size() != stem.size() + kTemporaryMark.size() + 6 || !name.starts_with(stem)) {
+            continue;
+        }
+        std::string_view rest = name.substr(stem.size());
+        if (!rest.starts_with(kTemporaryMark)) continue;
+        rest.remove_prefix(kTemporaryMark.size());
+        bool plain = true;
+        for (char c : rest) {
+            plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                              (c >= '0' && c <= '9'));
+        }
+        if (plain) return true;
     }
     return false;
 }
 
-StoreContents ReadStoreAt(const std::string& path) {
-    StoreContents contents;
-    if (path.empty()) return contents;
-    FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        contents.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
-        return contents;
+// Calls `found` with each left temporary file's name; stops when it answers false.
+template <class Found> void ForEachLeftTemporaryFile(const std::string& folder, Found found) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir)) {
+        if (IsLeftTemporaryName(entry->d_name) && !found(entry->d_name)) break;
     }
-    char buffer[16384];
-    for (;;) {
-        ssize_t n = read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            contents.status = ReadStatus::Unreadable; // e.g. the path is a folder
-            contents.originalText.clear();
-            return contents;
-        }
-        if (n == 0) break;
-        contents.originalText.append(buffer, static_cast<std::size_t>(n));
-    }
-    contents.status = ReadStatus::Read;
-    contents.parsed = ParseRegistryText(contents.originalText);
-    return contents;
-}
-
-// Said once per run on standard error: the player learns that nothing is being remembered,
-// and the game plays on as before.
-bool reported = false;
-
-void ReportWriteFailureOnce(const std::string& path, const std::string& reason) {
-    if (reported) return;
-    reported = true;
-    std::fprintf(stderr, "pellix: the settings cannot be saved to %s: %s\n",
-                 path.empty() ? "(no folder)" : path.c_str(), reason.c_str());
+    closedir(dir);
 }
 
 } // namespace
 
-void ForgetReportedWriteFailure() { reported = false; }
+void SetWriteStepHook(WriteStepHook hook) { stepHook = hook; }
 
 std::string StoreFolder() {
     // The base directory rules say a relative XDG_CONFIG_HOME is to be ignored.
@@ -151,52 +160,137 @@ std::string StoreFilePath() {
     return folder.empty() ? folder : Join(folder, kFileName);
 }
 
-StoreContents ReadStore() { return ReadStoreAt(StoreFilePath()); }
+FileStamp StampOf(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || stat(path.c_str(), &info) != 0) return {};
+    return StampFrom(info);
+}
 
-bool ModifyStore(const std::function<bool(Document&)>& change) {
-    std::string folder = StoreFolder();
-    if (folder.empty()) {
-        ReportWriteFailureOnce("", "neither XDG_CONFIG_HOME nor HOME names a folder");
-        return false;
+StoreContents ReadStoreAt(const std::string& path) {
+    StoreContents contents;
+    if (path.empty()) return contents;
+    // Not blocking: a FIFO in the file's place would otherwise hold the start until something
+    // writes into it.
+    FileDescriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        contents.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
+        return contents;
     }
-    std::string path = Join(folder, kFileName);
-    const auto fail = [&path]() {
-        ReportWriteFailureOnce(path, std::strerror(errno));
-        return false;
-    };
-    if (!MakeFolders(folder)) return fail();
+    struct stat info {};
+    if (fstat(fd.get(), &info) != 0) {
+        contents.status = ReadStatus::Unreadable;
+        return contents;
+    }
+    contents.stamp = StampFrom(info);
+    if (!S_ISREG(info.st_mode)) {
+        contents.status = ReadStatus::NotRegular;
+        return contents;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > LargestStoreFile) {
+        contents.status = ReadStatus::TooLarge;
+        return contents;
+    }
+    // One read for the size the file had, and more only if it grew meanwhile; never beyond
+    // the limit.
+    std::string& text = contents.originalText;
+    std::size_t wanted = static_cast<std::size_t>(info.st_size) + 1;
+    for (;;) {
+        const std::size_t done = text.size();
+        text.resize(done + wanted);
+        ssize_t n = read(fd.get(), text.data() + done, wanted);
+        if (n < 0 && errno == EINTR) {
+            text.resize(done);
+            continue;
+        }
+        if (n < 0) {
+            contents.status = ReadStatus::Unreadable;
+            text.clear();
+            return contents;
+        }
+        text.resize(done + static_cast<std::size_t>(n));
+        if (text.size() > LargestStoreFile) {
+            contents.status = ReadStatus::TooLarge;
+            text.clear();
+            return contents;
+        }
+        if (static_cast<std::size_t>(n) < wanted) break; // the end of a regular file
+        wanted = 16384;
+    }
+    contents.status = ReadStatus::Read;
+    contents.parsed = ParseRegistryText(text);
+    return contents;
+}
 
-    // A lock file of its own: the store file is replaced on every write, so a lock on it would
-    // be a lock on an inode the next writer no longer opens.
-    std::string lockPath = path + ".lock";
-    FileDescriptor lock(open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    if (lock.get() < 0) return fail();
+StoreLock::~StoreLock() { Close(); }
+
+bool StoreLock::Open(const std::string& folder) {
+    Close();
+    if (!MakeFolders(folder)) return false;
+    fd_ = open(Join(folder, "user.reg.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    return fd_ >= 0;
+}
+
+bool StoreLock::Take() {
+    Step("lock");
     int locked;
     do {
-        locked = flock(lock.get(), LOCK_EX);
+        locked = flock(fd_, LOCK_EX);
     } while (locked != 0 && errno == EINTR);
-    if (locked != 0) return fail();
+    return locked == 0;
+}
 
-    StoreContents contents = ReadStoreAt(path);
-    if (contents.status == ReadStatus::Unreadable) {
-        ReportWriteFailureOnce(path, "the file cannot be read, so it is left as it is");
+void StoreLock::Close() {
+    if (fd_ < 0) return;
+    close(fd_); // drops the lock with the file
+    fd_ = -1;
+}
+
+bool ReplaceFileAtomically(const std::string& path, const std::string& text, bool durable) {
+    const std::string target = FollowLinks(path);
+    const std::string folder = FolderOf(target);
+    std::string temp = target + std::string(kTemporaryMark) + "XXXXXX";
+    Step("temporary");
+    FileDescriptor fd(mkostemp(temp.data(), O_CLOEXEC));
+    if (fd.get() < 0) return false;
+    struct stat old {};
+    if (stat(target.c_str(), &old) == 0) fchmod(fd.get(), old.st_mode & 07777);
+    Step("write");
+    bool ok = WriteAll(fd.get(), text);
+    if (ok && durable) {
+        Step("fsync");
+        ok = fsync(fd.get()) == 0;
+    }
+    Step("close");
+    ok = close(fd.release()) == 0 && ok;
+    if (ok) Step("rename");
+    if (!ok || rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno; // what the player is told, not what the clean-up met
+        unlink(temp.c_str());
+        errno = error;
         return false;
     }
-    const bool heldValues = HoldsValues(contents.parsed.document) || contents.parsed.droppedLines > 0;
-    if (!change(contents.parsed.document)) return true;
-    if (contents.parsed.droppedLines > 0 &&
-        !ReplaceFileAtomically(folder, path + ".bad", contents.originalText)) {
-        return fail();
-    }
-    // A first start creates its sections' keys as it reads them, before anything is stored:
-    // a store of empty keys on both sides of the write can lose nothing in a crash, and
-    // flushing it to disk twice per key cost up to tens of milliseconds before the first frame.
-    const bool durable = heldValues || HoldsValues(contents.parsed.document);
-    if (!ReplaceFileAtomically(folder, path, FormatRegistryText(contents.parsed.document),
-                               durable)) {
-        return fail();
-    }
+    if (!durable) return true;
+    // The rename itself survives a crash only once the folder is flushed too.
+    Step("folder fsync");
+    FileDescriptor dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) fsync(dir.get());
     return true;
+}
+
+bool HoldsLeftTemporaryFiles(const std::string& folder) {
+    bool any = false;
+    ForEachLeftTemporaryFile(folder, [&](const char*) {
+        any = true;
+        return false;
+    });
+    return any;
+}
+
+void RemoveLeftTemporaryFiles(const std::string& folder) {
+    ForEachLeftTemporaryFile(folder, [&](const char* name) {
+        unlink(Join(folder, name).c_str());
+        return true;
+    });
 }
 
 } // namespace platform::registry

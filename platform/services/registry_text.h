@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::registry {
@@ -22,14 +23,21 @@ struct Value {
 
 struct Key {
     std::string path; // full path with its root, e.g. HKEY_CURRENT_USER\Software\Quorvel
-    std::vector<Value> values; // in the order they were first set
-    friend bool operator==(const Key&, const Key&) = default;
+    std::vector<Value> values; // in the order they were first set; changed only through Set and Remove
+    friend bool operator==(const Key& a, const Key& b) {
+        return a.path == b.path && a.values == b.values;
+    }
 
     // Names match without regard to case.
     const Value* Find(std::string_view name) const;
     // Answers whether anything changed.
     bool Set(Value value);
     bool Remove(std::string_view name);
+
+private:
+    // Each value's place in `values` by its folded name, so that a key of many values is read
+    // and written in time linear in its size.
+    std::unordered_map<std::string, std::size_t> places_;
 };
 
 // Key paths and names compare without regard to ASCII case.

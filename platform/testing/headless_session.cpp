@@ -1,6 +1,7 @@
 // Resetting the headless world, its clock, and running the queue until nothing is left.
 #include <cstdio>
 
+#include "platform/core/pending_writes.h"
 #include "platform/core/window.h"
 #include "platform/testing.h"
 #include "platform/testing/headless_access.h"
@@ -55,7 +56,11 @@ bool RunUntilIdle(const std::function<void(const MSG&)>& handle) {
     constexpr long kLimit = 5'000'000;
     MSG msg;
     for (long handled = 0; handled < kLimit; ++handled) {
-        if (!PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) return true;
+        if (!PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
+            // Idle is where a real loop would wait for the player.
+            FlushPendingWrites();
+            return true;
+        }
         if (msg.message == WM_QUIT) {
             PostQuitMessage(static_cast<int>(msg.wParam));
             return false;

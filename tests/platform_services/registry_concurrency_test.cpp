@@ -19,6 +19,8 @@ bool WriteMany(const char* name) {
         LSTATUS status =
             RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&i), 4);
         RegCloseKey(key);
+        // Each write its own locked read-modify-write of the file, as at each wait.
+        if (status == ERROR_SUCCESS) status = RegFlushKey(HKEY_CURRENT_USER);
         if (status != ERROR_SUCCESS) return false;
     }
     return true;

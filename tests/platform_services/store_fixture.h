@@ -11,7 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/services/registry_file.h"
+#include "platform/registry.h"
+#include "platform/services/registry_store.h"
 
 class StoreTest : public ::testing::Test {
 protected:
@@ -38,7 +39,10 @@ protected:
     std::filesystem::path folder() const { return root_ / "quorvel"; }
     std::filesystem::path file() const { return folder() / "user.reg"; }
 
+    // The file as the store leaves it once it has written its changes, as the program does
+    // before it waits for the player.
     static std::string ReadText(const std::filesystem::path& path) {
+        RegFlushKey(HKEY_CURRENT_USER);
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }

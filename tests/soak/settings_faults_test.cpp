@@ -201,12 +201,15 @@ TEST_F(SettingsFaultTest, TheGamePlaysOnWhenWritesFailAsOnAFullDisk) {
 [[noreturn]] void WriteUntilKilled() {
     HKEY key;
     if (RegCreateKey(HKEY_CURRENT_USER, AppKey, &key) != ERROR_SUCCESS) _exit(2);
+    // Each value written on its own, as a program waiting for the player after each would.
     for (DWORD i = 0; i < 300; ++i) {
         const std::string name = "Padding" + std::to_string(i);
         RegSetValueEx(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&i), 4);
+        RegFlushKey(key);
     }
     for (DWORD i = 1;; ++i) {
         RegSetValueEx(key, "Counter", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&i), 4);
+        RegFlushKey(key);
     }
 }
 

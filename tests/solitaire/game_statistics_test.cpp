@@ -16,7 +16,9 @@ protected:
     std::filesystem::path SettingsFile() const {
         return configDirectory.Path() / "quorvel" / "user.reg";
     }
+    // The file once the store has written what it holds, as before the program next waits.
     std::string SettingsText() const {
+        RegFlushKey(HKEY_CURRENT_USER);
         std::ifstream in(SettingsFile());
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
