@@ -17,6 +17,9 @@ struct StoreState {
     bool loaded = false;
     ReadStatus status = ReadStatus::Missing;
     FileStamp stamp;
+    // What the file held when it was read, for its next replacement.
+    std::size_t droppedLines = 0;
+    bool heldValues = false;
     // The file's document with `pending` made on it.
     Document view;
     std::vector<Change> pending;
@@ -93,6 +96,8 @@ void Load(StoreState& s, const FileStamp& seen) {
     StoreContents contents = ReadStoreAt(s.path);
     s.status = contents.status;
     s.stamp = contents.stamp.exists ? contents.stamp : seen;
+    s.droppedLines = contents.parsed.droppedLines;
+    s.heldValues = HoldsValues(contents.parsed.document) || s.droppedLines > 0;
     s.view = std::move(contents.parsed.document);
     for (const Change& change : s.pending) change(s.view);
     s.loaded = true;
@@ -111,42 +116,58 @@ bool Fail(const std::string& path) {
     return false;
 }
 
+// The file's next text, or none when the changes change nothing in it.
+struct Replacement {
+    Document document;
+    bool heldValues = false; // before the changes
+    bool changed = false;
+};
+
 // The pending changes made on the file as it is now, under the lock, in one replacement.
 bool Write(StoreState& s) {
     if (!s.lock.Take()) return Fail(s.path);
-    StoreContents contents = ReadStoreAt(s.path);
-    if (contents.status == ReadStatus::Unreadable) {
-        ReportOnce(s.path, "the file cannot be read, so it is left as it is");
-        return false;
+    Replacement next;
+    std::string damagedText;
+    const bool readable = s.status == ReadStatus::Read || s.status == ReadStatus::Missing;
+    if (readable && s.droppedLines == 0 && StampOf(s.path) == s.stamp) {
+        // Nobody wrote since this copy read the file: its changes are made on it already.
+        next.document = std::move(s.view);
+        next.heldValues = s.heldValues;
+        next.changed = true;
+    } else {
+        StoreContents contents = ReadStoreAt(s.path);
+        if (contents.status == ReadStatus::Unreadable) {
+            ReportOnce(s.path, "the file cannot be read, so it is left as it is");
+            return false;
+        }
+        if (Refused(contents.status)) {
+            ReportRefusedFile(s.path, contents.status);
+            return false;
+        }
+        next.heldValues = HoldsValues(contents.parsed.document) || contents.parsed.droppedLines > 0;
+        next.document = std::move(contents.parsed.document);
+        for (const Change& change : s.pending) next.changed = change(next.document) || next.changed;
+        if (contents.parsed.droppedLines > 0) damagedText = std::move(contents.originalText);
+        if (!next.changed) s.stamp = contents.stamp;
     }
-    if (Refused(contents.status)) {
-        ReportRefusedFile(s.path, contents.status);
-        return false;
-    }
-    const bool heldValues =
-        HoldsValues(contents.parsed.document) || contents.parsed.droppedLines > 0;
-    Document document = std::move(contents.parsed.document);
-    bool changed = false;
-    for (const Change& change : s.pending) changed = change(document) || changed;
-    if (changed) {
+    if (next.changed) {
         // Lines this reader could not use would be lost by the rewrite: they are kept aside.
-        if (contents.parsed.droppedLines > 0 &&
-            !ReplaceFileAtomically(s.path + ".bad", contents.originalText)) {
+        if (!damagedText.empty() && !ReplaceFileAtomically(s.path + ".bad", damagedText)) {
             return Fail(s.path);
         }
         // A first start creates its sections' keys as it reads them, before anything is
         // stored: a store of empty keys on both sides of the write can lose nothing in a
         // crash, and flushing it to disk cost up to tens of milliseconds before the first frame.
-        const bool durable = heldValues || HoldsValues(document);
-        if (!ReplaceFileAtomically(s.path, FormatRegistryText(document), durable)) {
+        const bool durable = next.heldValues || HoldsValues(next.document);
+        if (!ReplaceFileAtomically(s.path, FormatRegistryText(next.document), durable)) {
             return Fail(s.path);
         }
         s.stamp = StampOf(s.path);
-    } else {
-        s.stamp = contents.stamp;
     }
     s.status = ReadStatus::Read;
-    s.view = std::move(document);
+    s.droppedLines = 0;
+    s.heldValues = HoldsValues(next.document);
+    s.view = std::move(next.document);
     return true;
 }
 
