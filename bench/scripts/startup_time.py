@@ -4,12 +4,16 @@ a private Xvfb, empty settings folder) until its first window is mapped and unti
 window's first frame has been drawn (a pixel column through the window no longer black).
 Each run is a fresh process; the first run only warms the file cache and is not counted.
 
-Target: at most 60 ms to the first frame, median of the runs.
-Usage: bench/scripts/startup_time.py [--program build/pellix] [--runs 20] [--check]"""
+Target: at most 60 ms to the first frame, median of the runs. With --settings the settings
+folder starts with that file as its user.reg instead (a start with a large store against an
+empty one).
+Usage: bench/scripts/startup_time.py [--program build/pellix] [--runs 20] [--settings FILE]
+                                     [--check]"""
 
 import argparse
 import statistics
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -28,10 +32,13 @@ def first_frame_drawn(display, window, height, width):
     return column is not None and any(p & 0xFFFFFF for p in column)
 
 
-def one_run(program, xvfb):
+def one_run(program, xvfb, settings=None):
     display = Display(xvfb.display)
     display.listen_for_new_windows()
     with tempfile.TemporaryDirectory() as config:
+        if settings:
+            os.makedirs(os.path.join(config, "quorvel"))
+            shutil.copyfile(settings, os.path.join(config, "quorvel", "user.reg"))
         env = figures.desktop_environment(xvfb.display, config)
         started = time.monotonic()
         process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
@@ -61,18 +68,20 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--program", default=figures.default_program())
     parser.add_argument("--runs", type=int, default=20)
+    parser.add_argument("--settings", help="a settings file to start with")
     parser.add_argument("--check", action="store_true", help="fail when over the target")
     args = parser.parse_args()
     program = os.path.abspath(args.program)
 
     mapped, drawn = [], []
     with Xvfb() as xvfb:
-        one_run(program, xvfb)
+        one_run(program, xvfb, args.settings)
         for _ in range(args.runs):
-            m, d = one_run(program, xvfb)
+            m, d = one_run(program, xvfb, args.settings)
             mapped.append(m)
             drawn.append(d)
-    print(f"start to the main window on screen, {args.runs} runs of {program} (ms)")
+    print(f"start to the main window on screen, {args.runs} runs of {program} (ms)"
+          + (f", settings {args.settings}" if args.settings else ""))
     print(f"  window mapped:      {figures.summary(mapped)}")
     print(f"  first frame drawn:  {figures.summary(drawn)}")
     median = statistics.median(drawn)

@@ -43,8 +43,9 @@ const Value* Key::Find(std::string_view name) const {
     return it == places_.end() ? nullptr : &values[it->second];
 }
 
-bool Key::Set(Value value) {
+bool Key::Set(Value value, bool* existed) {
     auto [it, added] = places_.try_emplace(FoldCase(value.name), values.size());
+    if (existed) *existed = !added;
     if (added) {
         values.push_back(std::move(value));
         return true;

@@ -223,14 +223,17 @@ ParsedText ParseRegistryText(std::string_view text) {
             continue;
         }
         // Long binary values are wrapped over several lines, each ending in a backslash.
-        std::string data(Trim(line.substr(pos)));
+        std::string_view data = Trim(line.substr(pos));
+        std::string joined;
         std::size_t consumed = 1;
-        if (data.starts_with("hex")) {
-            while (data.ends_with('\\') && i + 1 < lines.size()) {
-                data.pop_back();
-                data += Trim(lines[++i]);
+        if (data.starts_with("hex") && data.ends_with('\\')) {
+            joined = data;
+            while (joined.ends_with('\\') && i + 1 < lines.size()) {
+                joined.pop_back();
+                joined += Trim(lines[++i]);
                 ++consumed;
             }
+            data = joined;
         }
         std::optional<Value> value = ParseData(data);
         if (!value) {
@@ -239,8 +242,9 @@ ParsedText ParseRegistryText(std::string_view text) {
         }
         value->name = std::move(*name);
         // A second value of the same name replaces the first, which the rewrite then loses.
-        if (section->Find(value->name)) ++result.droppedLines;
-        section->Set(std::move(*value));
+        bool existed = false;
+        section->Set(std::move(*value), &existed);
+        if (existed) ++result.droppedLines;
     }
     return result;
 }

@@ -30,8 +30,8 @@ struct Key {
 
     // Names match without regard to case.
     const Value* Find(std::string_view name) const;
-    // Answers whether anything changed.
-    bool Set(Value value);
+    // Answers whether anything changed; `existed` tells whether a value of the name was there.
+    bool Set(Value value, bool* existed = nullptr);
     bool Remove(std::string_view name);
 
 private:
