@@ -7,22 +7,32 @@ CMAKE_ARGS ?=
 # Debian packages the build, the tests and the game need.
 PACKAGES = cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
            libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev \
-           fonts-liberation2 fonts-dejavu-core fonts-urw-base35
+           fonts-liberation2 fonts-dejavu-core fonts-urw-base35 scdoc
+# What `make deb` needs beyond them: the packaging tools and the checkers of what it makes.
+DEB_PACKAGES = dpkg-dev debhelper lintian appstream desktop-file-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all setup configure build build-all run test test-asan bench install uninstall clean
+.PHONY: all setup setup-deb configure build build-all run test test-asan bench install uninstall deb clean
 
 all: build
 
-setup:
-	@missing=""; for p in $(PACKAGES); do \
+# Installs whichever of the packages named are missing.
+define install_missing
+	@missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+endef
+
+setup:
+	$(call install_missing,$(PACKAGES))
+
+setup-deb:
+	$(call install_missing,$(DEB_PACKAGES))
 
 configure: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
@@ -65,6 +75,14 @@ uninstall:
 	@if [ -f $(BUILD)/install_manifest.txt ]; then \
 	  tr '\n' '\0' < $(BUILD)/install_manifest.txt | xargs -0 -r rm -fv; \
 	else echo "nothing installed from $(BUILD)"; fi
+
+# The Debian package, built from a copy of the tree in $(BUILD)/deb/ with the distribution's
+# tools (the build dependencies of debian/control are installed first), then checked by
+# lintian, appstreamcli and desktop-file-validate. The tests are left to `make test`; run
+# with DEB_BUILD_OPTIONS= to have the package build run them too.
+DEB_BUILD_OPTIONS ?= nocheck
+deb: setup-deb
+	DEB_BUILD_OPTIONS="$(DEB_BUILD_OPTIONS) parallel=$(JOBS)" packaging/build_deb.sh $(BUILD)/deb
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs a built tree into a throw-away prefix, checks that the program, its desktop entry
-# and its four icons land where a desktop's application menu looks, then uninstalls and checks
+# Installs a built tree into a throw-away prefix, checks that the program, its desktop entry,
+# its four icons, its AppStream metainfo and its manual page land where a desktop's
+# application menu, a software centre and man look, then uninstalls and checks
 # that nothing is left. Usage: packaging/check_install.sh [build-dir]
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,7 +26,12 @@ expected=(
   share/icons/hicolor/32x32/apps/pellix.png
   share/icons/hicolor/48x48/apps/pellix.png
   share/icons/hicolor/256x256/apps/pellix.png
+  share/metainfo/com.quorvel.PellixSolitaire.metainfo.xml
 )
+# The manual page is there when the build had scdoc to write it.
+if grep -q '^PELLIX_MANUAL_PAGES:BOOL=ON' "$build/CMakeCache.txt"; then
+  expected+=(share/man/man6/pellix.6)
+fi
 for f in "${expected[@]}"; do
   [ -f "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
 done
