@@ -82,7 +82,7 @@ uninstall:
 # with DEB_BUILD_OPTIONS= to have the package build run them too.
 DEB_BUILD_OPTIONS ?= nocheck
 deb: setup-deb
-	DEB_BUILD_OPTIONS="$(DEB_BUILD_OPTIONS) parallel=$(JOBS)" packaging/build_deb.sh $(BUILD)/deb
+	DEB_BUILD_OPTIONS="$(strip $(DEB_BUILD_OPTIONS) parallel=$(JOBS))" packaging/build_deb.sh $(BUILD)/deb
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
