@@ -59,7 +59,10 @@ echo "== the package's files"
 dpkg-deb -c "$deb" | awk '{ print $1, $6 ($7 ? " " $7 " " $8 : "") }' | tee "$out/files.txt"
 
 echo "== lintian"
-lintian --display-info --fail-on error,warning,info "$changes" | tee "$out/lintian.txt"
+# lintian leaves its caches in the temporary folder: it gets one of its own here.
+mkdir -p "$out/lintian-tmp"
+TMPDIR="$out/lintian-tmp" lintian --display-info --fail-on error,warning,info "$changes" | tee "$out/lintian.txt"
+rm -rf "$out/lintian-tmp"
 echo "lintian: $(wc -l <"$out/lintian.txt") tags"
 
 # The checkers read the files as the package installs them.

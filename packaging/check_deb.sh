@@ -66,10 +66,10 @@ archives="$work/apt-archives"
 xvfb_pid=""
 cleanup() {
   if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid"; fi
-  for mount in "$root/tmp/.X11-unix" "$root/var/cache/apt/archives" "$root/proc" "$root/dev/pts" "$root/dev"; do
+  for mount in "$root/tmp/.X11-unix" "$root/var/cache/apt/archives" "$root/proc" "$root/dev/pts" "$root/dev" "$root"; do
     if mountpoint -q "$mount" 2>/dev/null; then umount -l "$mount"; fi
   done
-  rm -rf --one-file-system "$root"
+  rmdir "$root" 2>/dev/null || true
 }
 trap cleanup EXIT
 in_root() { chroot "$root" "$@"; }
@@ -77,7 +77,10 @@ step_start=$SECONDS
 step() { echo "== $1 ($((SECONDS - step_start)) s so far)"; }
 
 mkdir -p "$work" "$archives/partial"
+# The root lives in memory: quick to fill, and gone at once afterwards.
 rm -rf --one-file-system "$root"
+mkdir -p "$root"
+mount -t tmpfs -o mode=755,size=4g tmpfs "$root"
 if [ ! -f "$tarball" ]; then
   step "fetching bookworm's minimal system from $mirror into $tarball"
   debootstrap --variant=minbase --arch="$arch" --make-tarball="$tarball" bookworm "$work/tarball-work" "$mirror" \
