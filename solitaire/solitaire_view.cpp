@@ -3,10 +3,18 @@
 #include "solitaire/solitaire_app.h"
 #include "solitaire/solitaire_game.h"
 
+namespace {
+
+void BeginPlayerAction() {
+    TSolApp* app = SolApp();
+    if (SolGame* game = app ? app->Game() : nullptr) game->BeginPlayerAction();
+}
+
+} // namespace
+
 LRESULT TSolView::WndProc(UINT message, WPARAM first, LPARAM second) {
-    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
-        TSolApp* app = SolApp();
-        if (SolGame* game = app ? app->Game() : nullptr) game->BeginPlayerAction();
-    }
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) BeginPlayerAction();
     return TPellixView::WndProc(message, first, second);
 }
+
+void TSolView::OnKeyGesture() { BeginPlayerAction(); }

@@ -9,4 +9,6 @@ public:
     using TPellixView::TPellixView;
 
     LRESULT WndProc(UINT message, WPARAM first, LPARAM second) override;
+    // A key that acts on the table starts something as a press does.
+    void OnKeyGesture() override;
 };

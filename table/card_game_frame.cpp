@@ -96,7 +96,14 @@ LRESULT TCmnFrm::WndProc(UINT message, WPARAM first, LPARAM second) {
         if (limits) limits->ptMinTrackSize = POINT{MinWidth(), MinHeight()};
         return 0;
     }
-    return BaseFrame::WndProc(message, first, second);
+    // The table plays by keys; the shortcuts were looked at before the key came here.
+    if (message == WM_KEYDOWN && view && view->OnTableKey(UINT(first))) return 0;
+    const LRESULT result = BaseFrame::WndProc(message, first, second);
+    // A command or a game's notice may have changed the table under the keyboard's focus.
+    if (view && (message == WM_COMMAND || message >= WM_USER)) {
+        view->Keyboard.Follow();
+    }
+    return result;
 }
 
 LRESULT TCmnFrm::OnEraseBackground(HDC) { return 1; }

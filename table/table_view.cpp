@@ -62,6 +62,9 @@ Hotspot* TTableView::HotspotAt(std::int16_t x, std::int16_t y) {
 }
 
 LRESULT TTableView::OnLButtonDown(WPARAM, std::int16_t x, std::int16_t y) {
+    Keyboard.Hide();
+    // Cards the keys carry are let go where the mouse releases them; the press lifts nothing.
+    if (Keyboard.Carrying()) return 0;
     Hotspot* h = HotspotAt(x, y);
     press = LeftPress{h, false, x, y, !(h && h->IsEnabled())};
     if (h && h->IsEnabled()) h->OnLButtonDown(std::int16_t(x - h->Left()), std::int16_t(y - h->Top()));
@@ -69,6 +72,8 @@ LRESULT TTableView::OnLButtonDown(WPARAM, std::int16_t x, std::int16_t y) {
 }
 
 LRESULT TTableView::OnLButtonDoubleClick(WPARAM, std::int16_t x, std::int16_t y) {
+    Keyboard.Hide();
+    if (Keyboard.Carrying()) return 0;
     Hotspot* h = HotspotAt(x, y);
     press = LeftPress{h, true, x, y, !(h && h->IsEnabled())};
     return 0;
@@ -97,6 +102,7 @@ LRESULT TTableView::OnLButtonUp(WPARAM, std::int16_t x, std::int16_t y) {
 }
 
 LRESULT TTableView::OnRButtonDown(WPARAM, std::int16_t x, std::int16_t y) {
+    Keyboard.Hide();
     Hotspot* h = HotspotAt(x, y);
     if (h && h->IsEnabled()) h->OnRButtonDown(std::int16_t(x - h->Left()), std::int16_t(y - h->Top()));
     return 0;
@@ -116,7 +122,17 @@ void TTableView::PaintArea(HDC dc, const RECT& r) {
     Hotspots.ForEach([dc, &r](Hotspot& h) {
         if (h.Overlaps(r)) h.Draw(dc, std::int16_t(h.X - r.left), std::int16_t(h.Y - r.top));
     });
+    Keyboard.PaintOutline(dc, r);
 }
+
+bool TTableView::OnTableKey(UINT virtualKey) {
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0) {
+        return false;
+    }
+    return Keyboard.OnKey(virtualKey);
+}
+
+void TTableView::OnKeyGesture() {}
 
 void TTableView::PaintOffScreen(HDC dc, const RECT& r) {
     const int width = r.right - r.left;
@@ -149,6 +165,7 @@ TPellixView::TPellixView(OWindow*, COLORREF colour) { TableColor = colour; }
 
 LRESULT TPellixView::WndProc(UINT message, WPARAM first, LPARAM second) {
     if (message == WM_CAPTURECHANGED) CurrentDrag.DropOnCaptureLoss();
+    if (message == WM_KEYDOWN && OnTableKey(UINT(first))) return 0;
     if (message == WM_LBUTTONDBLCLK) {
         const auto x = std::int16_t(GET_X_LPARAM(second));
         const auto y = std::int16_t(GET_Y_LPARAM(second));

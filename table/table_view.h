@@ -7,6 +7,7 @@
 #include "framework/window_object.h"
 #include "table/hotspot_collection.h"
 #include "table/table_forward.h"
+#include "table/table_keyboard.h"
 
 // The view window's name and child id inside the frame.
 inline constexpr const char* TableViewWindowName = "Tabletop";
@@ -65,7 +66,17 @@ public:
     // Paints r through an off-screen bitmap into dc at r's place.
     void PaintOffScreen(HDC dc, const RECT& r);
 
+    // A key pressed while the table has the keyboard: answers whether the table took it.
+    // Keys held with Ctrl, Alt or Shift are left to the shortcuts and the menus.
+    bool OnTableKey(UINT virtualKey);
+    // The keys start a gesture on the table, as a press of the mouse does; nothing here.
+    virtual void OnKeyGesture();
+    // The press a key gesture made is over.
+    void ForgetPress() { press = LeftPress{}; }
+
     TCollectionOfHotspots Hotspots;
+    // The focus the keys move and the gestures they make.
+    TableKeyboard Keyboard{*this};
 
 protected:
     // The left button's last press as the view took it.

@@ -24,6 +24,7 @@
 #include "solitaire/solitaire_pile.h"
 #include "solitaire/solitaire_view.h"
 #include "solitaire/variation_dialog.h"
+#include "table_keys.h"
 #include "tests/support/test_folders.h"
 
 class SolitaireTest : public ::testing::Test {
@@ -47,6 +48,8 @@ protected:
     // keyboard shortcuts included) once the program runs.
     void Settle();
     void Command(std::uint16_t commandId);
+    // The player's keys on the table, each through the program's own loop.
+    TableKeys Keys() { return TableKeys(app->SolFrame()->View()->Keyboard, [this] { Settle(); }); }
 
     HWND Frame() const;
     HWND Table() const;

@@ -1,0 +1,91 @@
+// Play by keys: a focus that the arrow keys move between the piles the player can act on, and
+// the same gestures the mouse makes, pressed and released on the focused card. A carried card
+// is the one drag of the program (CurrentDrag), lifted and dropped by the piles' own mouse
+// operations, so every rule of a drop is the mouse's rule.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/types.h"
+#include "table/table_forward.h"
+
+class TTableView;
+
+// Where the focus moves in answer to a key.
+enum class FocusStep : std::uint8_t { Left, Right, Up, Down, First, Last };
+
+class TableKeyboard {
+public:
+    explicit TableKeyboard(TTableView& view);
+
+    // A key pressed on the table; answers whether the table took it. The keys: the arrows,
+    // Home, End, Space, Enter, Escape and F.
+    bool OnKey(UINT virtualKey);
+    // A mouse press: the outline goes until a key is used again.
+    void Hide();
+    // The table changed under the focus (a command, a deal, a game ended): the outline follows
+    // the card it is on, or the nearest pile the player can act on.
+    void Follow();
+    // Draws the outline into dc, which shows the table region r, when it crosses r.
+    void PaintOutline(HDC dc, const RECT& r);
+
+    bool Shown() const { return shown; }
+    bool Carrying() const;
+    // The focused pile and card (0 on an empty pile); nullptr when no pile can take the focus.
+    GenPileOfCards* FocusedPile();
+    std::uint16_t FocusedCard() const { return card; }
+    // The outline as drawn now, in view coordinates; empty while hidden.
+    RECT OutlineRect();
+
+    // How far the outline lies outside the card, and the width of each of its two lines.
+    static constexpr int OutlineMargin = 4;
+    static constexpr int OutlineLine = 2;
+
+private:
+    struct Place {
+        std::int16_t pile = -1;
+        std::uint16_t card = 0;
+    };
+
+    // Piles that take the focus now: while carrying, every pile the cards could be let go on.
+    std::vector<std::int16_t> Reachable();
+    bool TakesFocus(std::int16_t index);
+    // The places of the focus in a pile: its movable face-up cards and its top (0 if empty).
+    std::vector<std::uint16_t> CardPlaces(GenPileOfCards& pile);
+    GenPileOfCards* PileAt(std::int16_t index);
+    // The rectangle of a focus place: the card and what lies on it; the landing place while
+    // carrying.
+    RECT PlaceRect(const Place& place);
+    // The point a press on the place is made at: the part of the card the player sees.
+    POINT PressPoint(const Place& place);
+
+    void Step(FocusStep step);
+    bool StepInsidePile(FocusStep step);
+    // The nearest reachable pile in the direction of the step, or -1.
+    std::int16_t Neighbour(FocusStep step);
+    // A place on the pile entered by a step from `from`.
+    std::uint16_t EntryCard(std::int16_t pile, FocusStep step, const RECT& from);
+    // Keeps the focus on a place that exists; the nearest reachable pile otherwise.
+    void Validate();
+
+    void Press();
+    void DoubleClickAction();
+    void Drop();
+    void PutBack();
+    // The carried picture over the focused pile's landing place, lifted off it a little.
+    void HoverCarried();
+
+    // Repaints where the outline was drawn and where it is now.
+    void Repaint();
+
+    TTableView& view;
+    std::int16_t pile = -1;
+    std::uint16_t card = 0;
+    bool shown = false;
+    bool carrying = false;
+    // The point the carried cards hang from, as the pointer would be, and where they came from.
+    POINT pointer{};
+    std::int16_t source = -1;
+    RECT drawn{};
+};
