@@ -272,7 +272,8 @@ bool TableKeyboard::OnKey(UINT key) {
     case VK_SPACE:
     case VK_RETURN:
     case VK_ESCAPE:
-    case 'F': moves = false; break;
+    case 'F':
+    case 'I': moves = false; break;
     default: return false;
     }
     if (Carrying()) {
@@ -281,7 +282,7 @@ bool TableKeyboard::OnKey(UINT key) {
             HoverCarried();
         } else if (key == VK_ESCAPE) {
             PutBack();
-        } else if (key != 'F') {
+        } else if (key != 'F' && key != 'I') {
             Drop();
         }
         return true;
@@ -298,6 +299,8 @@ bool TableKeyboard::OnKey(UINT key) {
         Step(step);
     } else if (key == 'F') {
         DoubleClickAction();
+    } else if (key == 'I') {
+        Explain();
     } else {
         Press();
     }
@@ -344,6 +347,14 @@ void TableKeyboard::DoubleClickAction() {
     view.ForgetPress();
     shown = wasShown;
     Validate();
+}
+
+// As the right button: the pile's rules.
+void TableKeyboard::Explain() {
+    GenPileOfCards* p = FocusedPile();
+    if (!p || !p->IsEnabled()) return;
+    const POINT at = PressPoint(Place{pile, card});
+    p->OnRButtonDown(std::int16_t(at.x - p->Left()), std::int16_t(at.y - p->Top()));
 }
 
 void TableKeyboard::HoverCarried() {

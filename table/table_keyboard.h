@@ -20,7 +20,8 @@ public:
     explicit TableKeyboard(TTableView& view);
 
     // A key pressed on the table; answers whether the table took it. The keys: the arrows,
-    // Home, End, Space, Enter, Escape and F.
+    // Home, End, Space, Enter, Escape, F (a double click's move) and I (the pile's rules, as
+    // the right button shows them).
     bool OnKey(UINT virtualKey);
     // A mouse press: the outline goes until a key is used again.
     void Hide();
@@ -71,6 +72,7 @@ private:
 
     void Press();
     void DoubleClickAction();
+    void Explain();
     void Drop();
     void PutBack();
     // The carried picture over the focused pile's landing place, lifted off it a little.
