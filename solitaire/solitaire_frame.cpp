@@ -7,6 +7,8 @@
 #include "framework/quick_dealing.h"
 #include "framework/window_helpers.h"
 #include "platform/state_files.h"
+#include "presentation/card_images.h"
+#include "solitaire/card_size_choice.h"
 #include "solitaire/game_factory.h"
 #include "solitaire/score_box.h"
 #include "solitaire/solitaire_app.h"
@@ -119,6 +121,11 @@ LRESULT TSolFrm::OnCommand(std::uint16_t commandId) {
         ToggleOption(CM_QUICK_DEAL, QuickDealSetting);
         return 0;
     }
+    if (commandId == CM_LARGE_CARDS) {
+        const LRESULT result = TPellixFrm::OnCommand(commandId);
+        DealAtTheSizeWanted();
+        return result;
+    }
     if (IsGameCommand(commandId)) {
         SelectGame(CmdIdToGameId[commandId]);
         return 0;
@@ -185,12 +192,22 @@ void TSolFrm::SelectGame(eGameId wanted) {
 void TSolFrm::NewDeal() {
     SolGame* game = SolApplication->Game();
     if (!game) return;
+    if (DealAtTheSizeWanted()) return;
     AbandonDeal();
     WipeAllPiles();
     const QuickDealing quick(OptionOn(QuickDealSetting));
     game->NewGame();
     game->Deal();
     NoteDeal();
+}
+
+// The piles are laid out and fanned for one card size, so another size takes the game made
+// anew, as another variation does.
+bool TSolFrm::DealAtTheSizeWanted() {
+    SolGame* game = SolApplication->Game();
+    if (!game || game->TableBusy() || DealtCardSize(*game) == CurrentCardSize()) return false;
+    SelectGame(game->GameId());
+    return true;
 }
 
 // As a new deal, with the cards of this one.

@@ -72,6 +72,9 @@ private:
     LRESULT OnMenuOpening(HMENU popup, std::uint16_t index, bool systemMenu);
     void SelectGame(eGameId wanted);
     void NewDeal();
+    // A new game when the card size the table calls for is not the one dealt; answers whether
+    // it dealt.
+    bool DealAtTheSizeWanted();
     void RestartDeal();
     void ChooseVariation();
     void ShowStatistics();

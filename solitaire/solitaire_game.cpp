@@ -7,6 +7,7 @@
 #include "framework/window_helpers.h"
 #include "presentation/card_images.h"
 #include "presentation/card_sounds.h"
+#include "solitaire/card_size_choice.h"
 #include "solitaire/pile_layout.h"
 #include "solitaire/score_box.h"
 #include "solitaire/solitaire_app.h"
@@ -45,7 +46,7 @@ void SolGame::Start() {
     if (started) return;
     started = true;
     // The bitmaps are loaded again even when the size is the one in use.
-    SetCardSize(CardSize());
+    SetCardSize(DealtCardSize(*this));
     HorizontalPileGap = 4;
     VerticalPileGap = 4;
     CreatePiles();

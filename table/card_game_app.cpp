@@ -23,6 +23,8 @@ std::string ComposeAppName(const char* titleWord, const char* product) {
 
 } // namespace
 
+bool LargeCardsOn = false;
+
 std::string VersionText(std::uint8_t major, std::uint8_t minor, std::uint8_t build) {
     std::string text = "Version " + std::to_string(major) + "." + std::to_string(minor);
     if (build > 0) text += "." + std::to_string(build);
@@ -73,6 +75,10 @@ void TCmnApp::LoadCommonSettings() {
     SoundEffectsOn = ReadBool("", SoundSetting, true);
     if (TCmnFrm* frame = CommonFrame()) {
         CheckMenuCommand(GetMenu(frame->Handle), CM_SOUND_EFFECTS, SoundEffectsOn);
+    }
+    LargeCardsOn = ReadBool("", LargeCardsSetting, false);
+    if (TCmnFrm* frame = CommonFrame()) {
+        CheckMenuCommand(GetMenu(frame->Handle), CM_LARGE_CARDS, LargeCardsOn);
     }
     TableColor = RGB(ColourComponent(ReadInteger(TabletopSection, ColorRSetting, 63)),
                      ColourComponent(ReadInteger(TabletopSection, ColorGSetting, 127)),

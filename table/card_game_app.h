@@ -12,6 +12,9 @@
 // Menu commands of the Options menu.
 inline constexpr std::uint16_t CM_SOUND_EFFECTS = 205;
 inline constexpr std::uint16_t CM_TABLE_TOP = 207;
+// Large cards on a large table: the extra-large cards wherever the table has room for them.
+inline constexpr std::uint16_t CM_LARGE_CARDS = 208;
+inline constexpr const char* LargeCardsItemText = "&Large cards on a large table";
 // The Game menu's redeal command (handled by the solitaire frame).
 inline constexpr std::uint16_t CM_REDEAL = 120;
 // Posted to the main window once the About dialog has closed; the game starts there.
@@ -19,6 +22,7 @@ inline constexpr UINT WM_STARTUP = WM_USER + 101;
 
 // Settings of the common application.
 inline constexpr const char* SoundSetting = "Sound";
+inline constexpr const char* LargeCardsSetting = "LargeCards";
 inline constexpr const char* TabletopSection = "Tabletop";
 inline constexpr const char* ColorRSetting = "ColorR";
 inline constexpr const char* ColorGSetting = "ColorG";
@@ -26,6 +30,9 @@ inline constexpr const char* ColorBSetting = "ColorB";
 
 // The status bar's share of the frame's client area, along its bottom.
 inline constexpr std::int16_t StatusBarHeight = 32;
+
+// The player wants the extra-large cards where the table has room for them; off at first.
+extern bool LargeCardsOn;
 
 // "Version 3.0", with ".build" only when build is above 0.
 std::string VersionText(std::uint8_t major, std::uint8_t minor, std::uint8_t build);

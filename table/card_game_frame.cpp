@@ -35,6 +35,7 @@ void TCmnFrm::AddOptionsMenu() {
     OptionsMenu = CreatePopupMenu();
     AppendMenu(OptionsMenu, MF_STRING, CM_SOUND_EFFECTS, "&Sound effects");
     AppendMenu(OptionsMenu, MF_STRING, CM_TABLE_TOP, "&Table top...");
+    AppendMenu(OptionsMenu, MF_STRING, CM_LARGE_CARDS, LargeCardsItemText);
     // Between Game and Help.
     InsertMenu(MenuBar, 1, MF_BYPOSITION | MF_POPUP, HandleToWParam(OptionsMenu), "&Options");
 }
@@ -63,6 +64,9 @@ LRESULT TCmnFrm::OnCommand(std::uint16_t commandId) {
     case CM_TABLE_TOP:
         ChooseTableColour();
         return 0;
+    case CM_LARGE_CARDS:
+        ToggleLargeCards();
+        return 0;
     case CM_ABOUT: {
         AboutDlg about(MainWindowHandle(), static_cast<TCmnApp*>(App));
         about.Execute();
@@ -77,6 +81,12 @@ void TCmnFrm::ToggleSoundEffects() {
     Toggle(SoundEffectsOn);
     CheckMenuCommand(GetMenu(Handle), CM_SOUND_EFFECTS, SoundEffectsOn);
     App->WriteBool("", SoundSetting, SoundEffectsOn);
+}
+
+void TCmnFrm::ToggleLargeCards() {
+    Toggle(LargeCardsOn);
+    CheckMenuCommand(GetMenu(Handle), CM_LARGE_CARDS, LargeCardsOn);
+    App->WriteBool("", LargeCardsSetting, LargeCardsOn);
 }
 
 void TCmnFrm::ChooseTableColour() {

@@ -55,6 +55,7 @@ private:
     void AddOptionsMenu();
     void DefaultPlacement();
     void ToggleSoundEffects();
+    void ToggleLargeCards();
     void ChooseTableColour();
 
     std::unique_ptr<TTableView> view;
