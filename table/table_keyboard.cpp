@@ -1,5 +1,6 @@
 #include "table/table_keyboard.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -66,12 +67,20 @@ bool TableKeyboard::TakesFocus(std::int16_t index) {
     return true;
 }
 
+// In reading order: row by row from the top, left to right in a row; a row is a band of half
+// a card's height, which piles laid out in a row share.
 std::vector<std::int16_t> TableKeyboard::Reachable() {
     std::vector<std::int16_t> piles;
     const std::int16_t count = view.Hotspots.Count();
     for (std::int16_t k = 0; k < count; ++k) {
         if (TakesFocus(k)) piles.push_back(k);
     }
+    const int rowHeight = std::max(1, CardHeight() / 2);
+    std::stable_sort(piles.begin(), piles.end(), [this, rowHeight](std::int16_t a, std::int16_t b) {
+        const RECT ra = RectOf(*PileAt(a)), rb = RectOf(*PileAt(b));
+        const int rowA = ra.top / rowHeight, rowB = rb.top / rowHeight;
+        return rowA != rowB ? rowA < rowB : ra.left < rb.left;
+    });
     return piles;
 }
 
@@ -414,8 +423,8 @@ void TableKeyboard::PaintOutline(HDC dc, const RECT& r) {
     OffsetRect(&frame, -r.left, -r.top);
     const auto dark = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     const auto light = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    for (int line = 0; line < 2 * OutlineLine; ++line) {
-        FrameRect(dc, &frame, line < OutlineLine ? dark : light);
+    for (int line = 0; line < DarkLine + LightLine; ++line) {
+        FrameRect(dc, &frame, line < DarkLine ? dark : light);
         InflateRect(&frame, -1, -1);
     }
 }

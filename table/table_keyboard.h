@@ -39,9 +39,10 @@ public:
     // The outline as drawn now, in view coordinates; empty while hidden.
     RECT OutlineRect();
 
-    // How far the outline lies outside the card, and the width of each of its two lines.
-    static constexpr int OutlineMargin = 4;
-    static constexpr int OutlineLine = 2;
+    // How far the outline lies outside the card, and the widths of its dark and light lines.
+    static constexpr int OutlineMargin = 5;
+    static constexpr int DarkLine = 3;
+    static constexpr int LightLine = 2;
 
 private:
     struct Place {

@@ -144,7 +144,7 @@ TEST_F(KlondikeKeysTest, TheOutlineShowsOnceAKeyIsUsedAndGoesWithAClick) {
     ASSERT_FALSE(IsRectEmpty(&outline));
     const HWND table = Table();
     EXPECT_EQ(platform::testing::WindowPixel(table, outline.left, outline.top + 20), RGB(0, 0, 0));
-    EXPECT_EQ(platform::testing::WindowPixel(table, outline.left + 2, outline.top + 20),
+    EXPECT_EQ(platform::testing::WindowPixel(table, outline.left + TableKeyboard::DarkLine, outline.top + 20),
               RGB(255, 255, 255));
     ClickOnTable(table, POINT{700, 500});
     EXPECT_FALSE(keyboard.Shown());
