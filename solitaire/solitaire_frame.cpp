@@ -53,6 +53,8 @@ void TSolFrm::BuildOptionItems() {
     AppendMenu(OptionsMenu, MF_SEPARATOR, 0, nullptr);
     AppendMenu(OptionsMenu, MF_STRING, CM_KEEP_GAME, KeepGameItemText);
     AppendMenu(OptionsMenu, MF_STRING, CM_QUICK_DEAL, QuickDealItemText);
+    // The common frame switches it; it comes last, after every other option.
+    AppendMenu(OptionsMenu, MF_STRING, CM_LARGE_CARDS, LargeCardsItemText);
     CheckMenuCommand(OptionsMenu, CM_KEEP_GAME, OptionOn(KeepGameSetting));
     CheckMenuCommand(OptionsMenu, CM_QUICK_DEAL, OptionOn(QuickDealSetting));
 }

@@ -35,7 +35,6 @@ void TCmnFrm::AddOptionsMenu() {
     OptionsMenu = CreatePopupMenu();
     AppendMenu(OptionsMenu, MF_STRING, CM_SOUND_EFFECTS, "&Sound effects");
     AppendMenu(OptionsMenu, MF_STRING, CM_TABLE_TOP, "&Table top...");
-    AppendMenu(OptionsMenu, MF_STRING, CM_LARGE_CARDS, LargeCardsItemText);
     // Between Game and Help.
     InsertMenu(MenuBar, 1, MF_BYPOSITION | MF_POPUP, HandleToWParam(OptionsMenu), "&Options");
 }

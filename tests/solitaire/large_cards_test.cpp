@@ -54,8 +54,9 @@ TEST_F(LargeCardsTest, TheItemComesLastInOptionsAndIsOffAtFirst) {
         GetMenuString(options, UINT(i), text, sizeof text, MF_BYPOSITION);
         texts.push_back(text);
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"&Sound effects", "&Table top...",
-                                                "&Large cards on a large table"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"&Sound effects", "&Table top...", "",
+                                                "&Continue the last game at start",
+                                                "&Quick deals", "&Large cards on a large table"}));
     EXPECT_EQ(ItemState() & MF_CHECKED, 0u);
     EXPECT_EQ(StoredInteger("", LargeCardsSetting), std::nullopt);
     EXPECT_EQ(CurrentCardSize(), LargeCards);
