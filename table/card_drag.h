@@ -49,6 +49,9 @@ public:
     // cards followed the pointer: no release will come, so they go back as if let go over bare
     // table where the picture was last. Answers whether a drag was in progress.
     bool DropOnCaptureLoss();
+    // Where the picture that follows the pointer was drawn last (its top-left corner).
+    int PictureX() const { return pictureX; }
+    int PictureY() const { return pictureY; }
     // Deletes the two pictures.
     void ReleasePictures();
     // No drag at all, as at start: nothing carried, no source, the pictures deleted. Whatever

@@ -374,8 +374,15 @@ void TableKeyboard::HoverCarried() {
     CurrentDrag.TrackDrag(std::int16_t(pointer.x), std::int16_t(pointer.y));
 }
 
+// The mouse may have moved the carried cards since the keys last did: they are let go from
+// where they show.
+POINT TableKeyboard::CarriedPointer() const {
+    return POINT{CurrentDrag.PictureX() + CurrentDrag.GrabX, CurrentDrag.PictureY() + CurrentDrag.GrabY};
+}
+
 // As the mouse lets go over the pile: it takes the cards if its rules do, or they fly back.
 void TableKeyboard::Drop() {
+    pointer = CarriedPointer();
     GenPileOfCards* target = FocusedPile();
     if (!target || target == CurrentDrag.DragSource) {
         PutBack();
@@ -388,6 +395,7 @@ void TableKeyboard::Drop() {
 }
 
 void TableKeyboard::PutBack() {
+    pointer = CarriedPointer();
     CurrentDrag.DropOnBareTable(std::int16_t(pointer.x), std::int16_t(pointer.y));
     view.ForgetPress();
     carrying = false;

@@ -75,6 +75,7 @@ private:
     void DoubleClickAction();
     void Explain();
     void Drop();
+    POINT CarriedPointer() const;
     void PutBack();
     // The carried picture over the focused pile's landing place, lifted off it a little.
     void HoverCarried();

@@ -3,6 +3,7 @@
 #include "klondike_fixture.h"
 
 #include "table/card_drag.h"
+#include "table/table_colour.h"
 
 namespace {
 
@@ -130,6 +131,25 @@ TEST_F(KlondikeKeysTest, ARefusedDropFliesBackAndEscapePutsTheCardBack) {
     EXPECT_EQ(CardsOf(Tableau(3)), before);
     EXPECT_EQ(Tableau(2).Count(), 2u);
     EXPECT_EQ(keys.FocusOn(Tableau(3)), true);
+}
+
+// The mouse moves cards the keys carry; let go by the keys, they fly from where they show and
+// leave nothing behind there.
+TEST_F(KlondikeKeysTest, CardsTheKeysCarryFollowTheMouseAndGoBackFromThere) {
+    Start(GID_KLONDIKE, 0, RunDeal());
+    TableKeys keys = Keys();
+    const std::vector<TCard> before = CardsOf(Tableau(3));
+    ASSERT_TRUE(keys.FocusOn(Tableau(3)));
+    keys.Press(VK_SPACE);
+    ASSERT_TRUE(CurrentDrag.DragActive);
+    const POINT bare{700, 500};
+    platform::testing::MouseMoveTo(Table(), bare.x, bare.y);
+    Settle();
+    EXPECT_NE(platform::testing::WindowPixel(Table(), bare.x, bare.y), TableColor & 0xFFFFFF);
+    keys.Press(VK_ESCAPE);
+    EXPECT_FALSE(CurrentDrag.DragActive);
+    EXPECT_EQ(CardsOf(Tableau(3)), before);
+    EXPECT_EQ(platform::testing::WindowPixel(Table(), bare.x, bare.y), TableColor & 0xFFFFFF);
 }
 
 // Until a key is used the table shows no focus; a click of the mouse hides it again.
