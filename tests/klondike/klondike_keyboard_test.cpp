@@ -152,6 +152,27 @@ TEST_F(KlondikeKeysTest, CardsTheKeysCarryFollowTheMouseAndGoBackFromThere) {
     EXPECT_EQ(platform::testing::WindowPixel(Table(), bare.x, bare.y), TableColor & 0xFFFFFF);
 }
 
+// A menu opened while the keys carry a card takes the mouse, so the card goes back first and
+// no command can deal under it.
+TEST_F(KlondikeKeysTest, AMenuOpenedWhileCarryingPutsTheCardBack) {
+    Start(GID_KLONDIKE, 0, RunDeal());
+    TableKeys keys = Keys();
+    const std::vector<TCard> before = CardsOf(Tableau(3));
+    ASSERT_TRUE(keys.FocusOn(Tableau(3)));
+    keys.Press(VK_SPACE);
+    ASSERT_TRUE(CurrentDrag.DragActive);
+    platform::testing::PressKey('G', true);
+    platform::testing::PressKey(VK_ESCAPE);
+    platform::testing::PressKey(VK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(CurrentDrag.DragActive);
+    EXPECT_EQ(CardsOf(Tableau(3)), before);
+    keys.Press(VK_SPACE);
+    EXPECT_TRUE(CurrentDrag.DragActive) << "the keys pick it up again";
+    keys.Press(VK_ESCAPE);
+    EXPECT_EQ(CardsOf(Tableau(3)), before);
+}
+
 // Until a key is used the table shows no focus; a click of the mouse hides it again.
 TEST_F(KlondikeKeysTest, TheOutlineShowsOnceAKeyIsUsedAndGoesWithAClick) {
     Start(GID_KLONDIKE, 0, RunDeal());
