@@ -294,6 +294,8 @@ bool TableKeyboard::OnKey(UINT key) {
         } else if (key != 'F' && key != 'I') {
             Drop();
         }
+        // Once the cards have landed the outline shows where the focus is.
+        Repaint();
         return true;
     }
     if (key == VK_ESCAPE) return false;

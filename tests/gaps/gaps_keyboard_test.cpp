@@ -20,6 +20,11 @@ TEST_F(GapsTest, AnAlmostWonDealIsWonByKeys) {
         ASSERT_TRUE(keys.CarryTop(Cell(m.from), Cell(m.to))) << m.from << " to " << m.to;
         EXPECT_EQ(Score(), m.score) << m.from << " to " << m.to;
     }
+    // Once a card has landed, the outline is on the cell it filled.
+    TableKeyboard& keyboard = SolFrame().View()->Keyboard;
+    EXPECT_EQ(keyboard.FocusedPile(), &Cell(12));
+    const RECT outline = keyboard.OutlineRect();
+    EXPECT_EQ(platform::testing::WindowPixel(Table(), outline.left, Centre(Cell(12)).y), RGB(0, 0, 0));
     SeenModal won;
     AnswerNextModal(won);
     ASSERT_TRUE(keys.CarryTop(Cell(13), Cell(14)));
