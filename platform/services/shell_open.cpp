@@ -15,10 +15,10 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
+#include "platform/base/process_environment.h"
 #include "platform/services/shell_address.h"
-
-extern char** environ;
 
 namespace {
 
@@ -71,9 +71,14 @@ bool SpawnDetached(const std::string& program, const char* address) {
     std::string argument0 = program;
     std::string argument1 = address;
     char* arguments[] = {argument0.data(), argument1.data(), nullptr};
+    // The player's environment, not what the platform set for itself.
+    std::vector<std::string> environment = platform::EnvironmentForChildren();
+    std::vector<char*> environmentPointers;
+    for (std::string& entry : environment) environmentPointers.push_back(entry.data());
+    environmentPointers.push_back(nullptr);
     pid_t child = 0;
-    const int failed =
-        posix_spawn(&child, program.c_str(), &actions, &attributes, arguments, environ);
+    const int failed = posix_spawn(&child, program.c_str(), &actions, &attributes, arguments,
+                                   environmentPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (failed != 0) return false;

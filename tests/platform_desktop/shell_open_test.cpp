@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "environment_override.h"
+#include "platform/base/process_environment.h"
 #include "platform/shell.h"
 #include "tests/support/test_folders.h"
 
@@ -125,6 +126,47 @@ TEST_F(FakeOpener, RefusesEverythingButPlainWebAddressesAndRunsNothingForThem) {
 TEST_F(FakeOpener, AcceptsHttpAndTheDefaultVerb) {
     EXPECT_GT(ShellExecute(HWND(), nullptr, "HTTP://Example.org/", nullptr, nullptr, 1), 32);
     EXPECT_NE(WaitForLog().find("arg=HTTP://Example.org/\n"), std::string::npos);
+}
+
+// A stand-in opener that writes its whole environment, then a last line "pid=" as the
+// others do, so WaitForLog knows it is complete.
+class EnvironmentRecordingOpener : public FakeOpener {
+protected:
+    void SetUp() override {
+        FakeOpener::SetUp();
+        std::ofstream(folder_ / "bin" / "xdg-open")
+            << "#!/bin/sh\n{ env; echo \"pid=$$\"; } >> '" << log_.string() << "'\n";
+    }
+    // The value the opener saw for `name`, or "(unset)".
+    std::string SeenByOpener(const std::string& name) {
+        fs::remove(log_);
+        EXPECT_GT(ShellExecute(HWND(), "open", "https://example.org/", nullptr, nullptr, 1), 32);
+        std::istringstream lines(WaitForLog());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with(name + "=")) return line.substr(name.size() + 1);
+        }
+        return "(unset)";
+    }
+};
+
+// What the platform sets for its own start-up (no compose table for X) stays in this process;
+// the browser started for the player gets the environment the program was started with.
+TEST_F(EnvironmentRecordingOpener, ChildrenGetTheEnvironmentThePlayerStartedUsWith) {
+    env_.Clear("XCOMPOSEFILE");
+    env_.Set("PELLIX_SHELL_TEST_OWN", "kept");
+    platform::SetForThisProcessOnly("XCOMPOSEFILE", "/dev/null");
+    ASSERT_STREQ(std::getenv("XCOMPOSEFILE"), "/dev/null");
+    EXPECT_EQ(SeenByOpener("XCOMPOSEFILE"), "(unset)");
+    EXPECT_STREQ(std::getenv("XCOMPOSEFILE"), "/dev/null");
+    EXPECT_EQ(SeenByOpener("PELLIX_SHELL_TEST_OWN"), "kept");
+    EXPECT_EQ(SeenByOpener("PATH"), (folder_ / "bin").string() + ":/usr/bin:/bin");
+}
+
+TEST_F(EnvironmentRecordingOpener, APlayersOwnSettingIsKeptForUsAndForChildren) {
+    env_.Set("XCOMPOSEFILE", (folder_ / "Compose").string());
+    platform::SetForThisProcessOnly("XCOMPOSEFILE", "/dev/null");
+    EXPECT_EQ(std::getenv("XCOMPOSEFILE"), (folder_ / "Compose").string());
+    EXPECT_EQ(SeenByOpener("XCOMPOSEFILE"), (folder_ / "Compose").string());
 }
 
 TEST(ShellOpen, MissingOpenerIsAFailureAnswer) {

@@ -11,6 +11,7 @@
 #include "platform/drivers/desktop/x11_errors.h"
 #include "platform/drivers/desktop/x11_lost_display.h"
 #include "platform/base/display_opening.h"
+#include "platform/base/process_environment.h"
 #include "platform/user.h"
 
 namespace platform {
@@ -48,8 +49,8 @@ bool DesktopDriver::Start() {
     }
     // The program takes no typed text, so X's input method needs no compose table; reading
     // it costs more start-up time than everything else SDL does to open the display. A
-    // user's own setting is kept.
-    setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // user's own setting is kept, and the browser we may start keeps the player's compose key.
+    SetForThisProcessOnly("XCOMPOSEFILE", "/dev/null");
     // The faces the first text needs are found while SDL opens the display: from what an
     // earlier run kept, or else by fontconfig starting meanwhile on a thread of its own.
     if (WhileTheDisplayOpens) WhileTheDisplayOpens();
