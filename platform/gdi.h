@@ -315,3 +315,7 @@ inline constexpr int BITSPIXEL = 12;
 inline constexpr int LOGPIXELSX = 88;
 inline constexpr int LOGPIXELSY = 90;
 int GetDeviceCaps(HDC dc, int index);
+
+// Icons (LoadIcon): drawn at their own size.
+BOOL DestroyIcon(HICON icon);
+BOOL DrawIcon(HDC dc, int x, int y, HICON icon);

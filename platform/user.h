@@ -5,6 +5,7 @@
 
 #include "platform/gdi.h"
 #include "platform/messages.h"
+#include "platform/show_commands.h"
 #include "platform/types.h"
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
@@ -137,19 +138,6 @@ BOOL GetClientRect(HWND window, RECT* rect);
 BOOL ClientToScreen(HWND window, POINT* point);
 BOOL ScreenToClient(HWND window, POINT* point);
 
-inline constexpr int SW_HIDE = 0;
-inline constexpr int SW_SHOWNORMAL = 1;
-inline constexpr int SW_NORMAL = 1;
-inline constexpr int SW_SHOWMINIMIZED = 2;
-inline constexpr int SW_SHOWMAXIMIZED = 3;
-inline constexpr int SW_MAXIMIZE = 3;
-inline constexpr int SW_SHOWNOACTIVATE = 4;
-inline constexpr int SW_SHOW = 5;
-inline constexpr int SW_MINIMIZE = 6;
-inline constexpr int SW_SHOWMINNOACTIVE = 7;
-inline constexpr int SW_SHOWNA = 8;
-inline constexpr int SW_RESTORE = 9;
-inline constexpr int SW_SHOWDEFAULT = 10;
 // Answers whether the window was visible before.
 BOOL ShowWindow(HWND window, int showCommand);
 BOOL IsWindowVisible(HWND window);
@@ -436,6 +424,4 @@ inline constexpr int IDI_HAND = 32513;
 inline constexpr int IDI_QUESTION = 32514;
 inline constexpr int IDI_EXCLAMATION = 32515;
 inline constexpr int IDI_ASTERISK = 32516;
-BOOL DestroyIcon(HICON icon);
-BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 HCURSOR SetCursor(HCURSOR cursor);

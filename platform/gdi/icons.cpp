@@ -1,8 +1,8 @@
 // Icons: colour pixels with one coverage byte each, drawn blended over the destination.
 #include "platform/base/handle_table.h"
 #include "platform/gdi/bitmaps.h"
+#include "platform/gdi.h"
 #include "platform/gdi/raster.h"
-#include "platform/user.h"
 
 namespace platform {
 

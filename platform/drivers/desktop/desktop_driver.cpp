@@ -6,13 +6,13 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/base/display_opening.h"
+#include "platform/base/process_environment.h"
 #include "platform/drivers/desktop/desktop_signals.h"
 #include "platform/drivers/desktop/display_scale.h"
 #include "platform/drivers/desktop/x11_errors.h"
 #include "platform/drivers/desktop/x11_lost_display.h"
-#include "platform/base/display_opening.h"
-#include "platform/base/process_environment.h"
-#include "platform/user.h"
+#include "platform/show_commands.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/drivers/desktop/sdl_keys.h"
 
-#include "platform/messages.h"
+#include "platform/virtual_keys.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/user.h"
+#include "platform/show_commands.h"
 
 namespace platform {
 
