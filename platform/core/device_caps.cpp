@@ -1,7 +1,7 @@
 // What a context reports about its device: the screen's size, 32-bit colour, 96 pixels per
 // inch (the resolution dialog units and point sizes are reckoned in). It is the window
 // manager's answer, beside GetSystemMetrics, since the drawing code knows no screen.
-#include "platform/drivers/driver.h"
+#include "platform/core/current_driver.h"
 #include "platform/gdi/device_context.h"
 
 using namespace platform;

@@ -6,11 +6,11 @@
 #include <deque>
 #include <vector>
 
+#include "platform/core/current_driver.h"
 #include "platform/core/message_queue.h"
 #include "platform/core/nonclient.h"
 #include "platform/core/window.h"
 #include "platform/core/window_target.h"
-#include "platform/drivers/driver.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // The tick clock and waiting (both owned by the driver), the module handle and start-up
 // information.
+#include "platform/core/current_driver.h"
 #include "platform/core/window_target.h"
-#include "platform/drivers/driver.h"
 #include "platform/kernel.h"
 #include "platform/user.h"
 

@@ -5,12 +5,12 @@
 
 #include <deque>
 
+#include "platform/core/current_driver.h"
 #include "platform/core/input_router.h"
 #include "platform/core/modal_registry.h"
 #include "platform/core/pending_writes.h"
 #include "platform/core/window.h"
 #include "platform/core/window_target.h"
-#include "platform/drivers/driver.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/drivers/driver.h"
+#include "platform/core/current_driver.h"
 #include "platform/user.h"
 
 using namespace platform;

@@ -1,6 +1,6 @@
 // System measurements, the double-click time, and the pointer and key state.
+#include "platform/core/current_driver.h"
 #include "platform/core/input_router.h"
-#include "platform/drivers/driver.h"
 #include "platform/user.h"
 
 using namespace platform;

@@ -9,7 +9,7 @@
 
 #include "platform/base/int_rect.h"
 #include "platform/base/surface.h"
-#include "platform/drivers/driver.h"
+#include "platform/core/current_driver.h"
 #include "platform/user.h"
 
 namespace platform {

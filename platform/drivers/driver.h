@@ -85,8 +85,11 @@ class Driver {
 public:
     virtual ~Driver() = default;
 
-    // False when the driver cannot start (no display).
-    virtual bool Start() = 0;
+    // False when the driver cannot start (no display). `meanwhile`, when given, runs while
+    // the display opens, which takes a good part of the start: slow work of the platform's
+    // own that the first frame waits for (finding the faces of the first text) goes on then.
+    virtual bool Start(void (*meanwhile)()) = 0;
+    bool Start() { return Start(nullptr); }
 
     virtual NativeWindowId CreateNativeWindow(const NativeWindowRequest& request) = 0;
     virtual void DestroyNativeWindow(NativeWindowId id) = 0;
@@ -123,12 +126,6 @@ public:
     // The show state the launcher asked for (SW_xxx).
     virtual int StartupShowCommand() = 0;
 };
-
-// The driver in use: chosen at first use from PELLIX_DRIVER ("headless" or "desktop", the
-// default). Never null after a successful start.
-Driver& CurrentDriver();
-// Replaces the driver (tests); takes ownership.
-void InstallDriver(std::unique_ptr<Driver> driver);
 
 std::unique_ptr<Driver> MakeHeadlessDriver();
 std::unique_ptr<Driver> MakeDesktopDriver();

@@ -1,8 +1,8 @@
 // PlaySound: synchronous wave sounds from memory, played through the current driver.
 #include "platform/sound.h"
 
+#include "platform/core/current_driver.h"
 #include "platform/core/window_target.h"
-#include "platform/drivers/driver.h"
 #include "platform/services/sound_wave.h"
 
 BOOL PlaySound(const void* sound, HMODULE, DWORD flags) {

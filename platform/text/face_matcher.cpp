@@ -10,7 +10,6 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/base/display_opening.h"
 #include "platform/text/face_choice_store.h"
 #include "platform/text/fontconfig_library.h"
 #include "platform/text/sized_face.h"
@@ -223,11 +222,6 @@ FaceChoice MatchFace(const LogicalFont& logical) {
     }
     return choice;
 }
-
-// A real display's start finds the faces meanwhile, from the user's cache; the headless
-// driver never asks, so tests keep nothing there.
-[[maybe_unused]] const bool findsFacesWhileTheDisplayOpens =
-    (WhileTheDisplayOpens = [] { UseKeptFaceChoices(FaceChoicesFilePath()); }, true);
 
 void UseKeptFaceChoices(const std::string& file) {
     KeptChoices& kept = Settled();

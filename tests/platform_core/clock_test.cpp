@@ -1,6 +1,6 @@
 // The virtual clock: it stands still while the program computes and jumps when it waits.
 #include "core_test_support.h"
-#include "platform/drivers/driver.h"
+#include "platform/core/current_driver.h"
 #include "platform/kernel.h"
 
 namespace core_test {

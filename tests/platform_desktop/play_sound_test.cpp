@@ -10,7 +10,7 @@
 #include <string>
 
 #include "environment_override.h"
-#include "platform/drivers/driver.h"
+#include "platform/core/current_driver.h"
 #include "platform/sound.h"
 #include "wave_test.h"
 #include "tests/support/test_folders.h"

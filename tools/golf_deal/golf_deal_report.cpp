@@ -6,7 +6,7 @@
 #include "cards/card_value.h"
 #include "cards/random.h"
 #include "games/golf/golf.h"
-#include "platform/drivers/driver.h"
+#include "platform/core/current_driver.h"
 #include "solitaire/game_factory.h"
 #include "table/card_game_app.h"
 

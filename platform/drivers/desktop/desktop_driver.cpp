@@ -6,7 +6,6 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/base/display_opening.h"
 #include "platform/base/process_environment.h"
 #include "platform/drivers/desktop/desktop_signals.h"
 #include "platform/drivers/desktop/display_scale.h"
@@ -27,7 +26,7 @@ DesktopDriver::~DesktopDriver() {
     SDL_Quit();
 }
 
-bool DesktopDriver::Start() {
+bool DesktopDriver::Start(void (*meanwhile)()) {
     if (videoUp_) return true;
     // The window surface without a GL context shows the first frame within milliseconds;
     // the accelerated path loads a software GL first.
@@ -51,9 +50,7 @@ bool DesktopDriver::Start() {
     // it costs more start-up time than everything else SDL does to open the display. A
     // user's own setting is kept, and the browser we may start keeps the player's compose key.
     SetForThisProcessOnly("XCOMPOSEFILE", "/dev/null");
-    // The faces the first text needs are found while SDL opens the display: from what an
-    // earlier run kept, or else by fontconfig starting meanwhile on a thread of its own.
-    if (WhileTheDisplayOpens) WhileTheDisplayOpens();
+    if (meanwhile) meanwhile();
     if (x11) EnableXlibThreads();
     // Installed before SDL opens the display, so that SDL keeps it as the handler it falls
     // back on and puts back when it closes the display on the way out.

@@ -22,7 +22,8 @@ public:
     DesktopDriver();
     ~DesktopDriver() override;
 
-    bool Start() override;
+    using Driver::Start;
+    bool Start(void (*meanwhile)()) override;
 
     NativeWindowId CreateNativeWindow(const NativeWindowRequest& request) override;
     void DestroyNativeWindow(NativeWindowId id) override;

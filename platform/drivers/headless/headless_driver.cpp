@@ -42,7 +42,8 @@ HeadlessDriver::HeadlessDriver(int screenWidth, int screenHeight)
     : screenWidth_(screenWidth > 0 ? screenWidth : 1024),
       screenHeight_(screenHeight > 0 ? screenHeight : 768) {}
 
-bool HeadlessDriver::Start() { return true; }
+// Nothing opens, so nothing is done meanwhile.
+bool HeadlessDriver::Start(void (*)()) { return true; }
 
 NativeWindowId HeadlessDriver::CreateNativeWindow(const NativeWindowRequest& request) {
     const NativeWindowId id = nextId_++;

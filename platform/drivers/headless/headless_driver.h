@@ -22,7 +22,8 @@ class HeadlessDriver : public Driver {
 public:
     HeadlessDriver(int screenWidth, int screenHeight);
 
-    bool Start() override;
+    using Driver::Start;
+    bool Start(void (*meanwhile)()) override;
     NativeWindowId CreateNativeWindow(const NativeWindowRequest& request) override;
     void DestroyNativeWindow(NativeWindowId id) override;
     void SetTitle(NativeWindowId id, const std::string& title) override;
