@@ -1,5 +1,9 @@
 #include "solitaire/statistics_dialog.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "framework/window_helpers.h"
 #include "solitaire/game_statistics.h"
 
@@ -29,6 +33,40 @@ bool PlayerConfirmsReset(HWND owner) {
                           0) == IDYES;
 }
 
+// Dialog units to pixels as the dialog manager places a control: x, y, width and height each
+// scaled on its own.
+RECT PixelsOf(HWND dialog, int x, int y, int width, int height) {
+    RECT units{x, y, width, height};
+    MapDialogRect(dialog, &units);
+    return RECT{units.left, units.top, units.left + units.right, units.top + units.bottom};
+}
+
+// How many dialog units down from the top `pixels` is; a unit is at least a pixel high, so one
+// count lands there exactly. The nearest when none does.
+int UnitsDownTo(HWND dialog, LONG pixels) {
+    const LONG unitHeight = std::max<LONG>(1, PixelsOf(dialog, 0, 0, 0, 8).bottom);
+    const int guess = int(pixels * 8 / unitHeight);
+    int nearest = guess;
+    for (int units = guess - 2; units <= guess + 2; ++units) {
+        const LONG at = PixelsOf(dialog, 0, units, 0, 0).top;
+        if (at == pixels) return units;
+        if (std::abs(at - pixels) < std::abs(PixelsOf(dialog, 0, nearest, 0, 0).top - pixels)) {
+            nearest = units;
+        }
+    }
+    return nearest;
+}
+
+void MakeText(HWND dialog, int id, const char* text, const StatisticsColumnPlace& place, int top,
+              HFONT font) {
+    const RECT at = PixelsOf(dialog, place.x, top, place.width, StatisticsRowHeight);
+    const DWORD style = WS_CHILD | WS_VISIBLE | (place.alignedLeft ? SS_LEFT : SS_RIGHT);
+    const HWND control = CreateWindowEx(
+        0, "STATIC", text, style, at.left, at.top, at.right - at.left, at.bottom - at.top, dialog,
+        HMENU(std::uint32_t(std::uint16_t(id))), HINSTANCE(), nullptr);
+    if (control) SendMessage(control, WM_SETFONT, HandleToWParam(font), FALSE);
+}
+
 } // namespace
 
 StatisticsDialog::StatisticsDialog(HWND parent, GameStatistics& statistics)
@@ -36,6 +74,7 @@ StatisticsDialog::StatisticsDialog(HWND parent, GameStatistics& statistics)
 
 bool StatisticsDialog::OnInitDialog() {
     const bool answer = ODialog::OnInitDialog();
+    MakeTable();
     CentreWindow(Handle, Parent);
     ShowRows();
     return answer;
@@ -48,6 +87,46 @@ LRESULT StatisticsDialog::OnCommand(std::uint16_t commandId) {
         ShowRows();
     }
     return 1;
+}
+
+void StatisticsDialog::MakeTable() {
+    const int rowsHeight = StatisticsRowPitch * int(StatisticsRows.size());
+    // What stands below the rows' place goes down first, so the new cells are not among it.
+    std::vector<HWND> below;
+    for (HWND child = GetWindow(Handle, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        below.push_back(child);
+    }
+    for (HWND child : below) {
+        RECT at;
+        GetWindowRect(child, &at);
+        POINT topLeft{at.left, at.top};
+        ScreenToClient(Handle, &topLeft);
+        const int unitsDown = UnitsDownTo(Handle, topLeft.y);
+        if (unitsDown < StatisticsFirstRowTop) continue;
+        const LONG top = PixelsOf(Handle, 0, unitsDown + rowsHeight, 0, 0).top;
+        SetWindowPos(child, HWND(), topLeft.x, top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RECT client;
+    GetClientRect(Handle, &client);
+    const LONG height =
+        PixelsOf(Handle, 0, UnitsDownTo(Handle, client.bottom) + rowsHeight, 0, 0).top;
+    RECT outer;
+    GetWindowRect(Handle, &outer);
+    SetWindowPos(Handle, HWND(), 0, 0, outer.right - outer.left,
+                 outer.bottom - outer.top + (height - client.bottom),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    const auto font = HandleFromParam<HFONT>(SendMessage(Handle, WM_GETFONT, 0, 0));
+    for (const StatisticsColumnPlace& place : StatisticsColumns) {
+        MakeText(Handle, -1, place.heading, place, StatisticsHeadingTop, font);
+    }
+    for (std::size_t row = 0; row < StatisticsRows.size(); ++row) {
+        const int top = StatisticsFirstRowTop + StatisticsRowPitch * int(row);
+        for (const StatisticsColumnPlace& place : StatisticsColumns) {
+            MakeText(Handle, StatisticsCell(row, place.column), "", place, top, font);
+        }
+    }
 }
 
 void StatisticsDialog::ShowRows() {

@@ -2,6 +2,7 @@
 // before it clears the record.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,39 @@ constexpr int StatisticsCell(std::size_t row, StatisticsColumn column) {
     return FirstStatisticsCell + 10 * int(row) + column;
 }
 
+// A column of the table: its heading and its place across the dialog, in dialog units.
+struct StatisticsColumnPlace {
+    StatisticsColumn column;
+    const char* heading;
+    int x;
+    int width;
+    bool alignedLeft;
+};
+inline constexpr std::array<StatisticsColumnPlace, 7> StatisticsColumns = {{
+    {NameColumn, "Game", 8, 80, true},
+    {PlayedColumn, "Played", 90, 30, false},
+    {WonColumn, "Won", 122, 24, false},
+    {WinRateColumn, "Win %", 148, 28, false},
+    {StreakColumn, "Streak", 178, 30, false},
+    {BestStreakColumn, "Best streak", 210, 44, false},
+    {BestScoreColumn, "Best score", 256, 42, false},
+}};
+constexpr bool EveryColumnInItsPlace() {
+    for (std::size_t i = 0; i < StatisticsColumns.size(); ++i) {
+        if (StatisticsColumns[i].column != int(i)) return false;
+    }
+    return StatisticsColumns.back().column == BestScoreColumn;
+}
+static_assert(EveryColumnInItsPlace(), "one place for each column, in column order");
+
+// The table's rows, in dialog units: the headings, then the first row under the line below
+// them, each row one pitch below the last. What the template puts at the first row's place or
+// lower stands below the rows and goes down by a pitch for each.
+inline constexpr int StatisticsHeadingTop = 8;
+inline constexpr int StatisticsFirstRowTop = 23;
+inline constexpr int StatisticsRowPitch = 12;
+inline constexpr int StatisticsRowHeight = 8;
+
 // The question Reset asks, with Yes and No. No is the default, and Escape answers No: a
 // message box's Yes and No cannot be left with Escape, so the question is a dialog of its own.
 inline constexpr const char* ResetQuestionCaption = "Reset Statistics";
@@ -44,6 +78,8 @@ public:
     LRESULT OnCommand(std::uint16_t commandId) override;
 
 private:
+    // The headings and a row of cells for each of StatisticsRows, the rest moved below them.
+    void MakeTable();
     void ShowRows();
 
     GameStatistics& Statistics;

@@ -90,8 +90,9 @@ TEST(EmbeddedTemplates, Variations) {
     });
 }
 
-// The statistics: a header, a row of cells for each of the six lines of the record (the name
-// left, the numbers right), Reset and OK; in the Variations dialog's font.
+// The statistics: the frame of the table (the dialog makes the header and a row of cells for
+// each line of the record, where statistics_dialog_test checks them): the line under the
+// header, the line, Reset and OK below the rows' place; in the Variations dialog's font.
 TEST(EmbeddedTemplates, Statistics) {
     DialogTemplate d = Load("Statistics");
     EXPECT_EQ(d.caption, "Statistics");
@@ -104,14 +105,13 @@ TEST(EmbeddedTemplates, Statistics) {
         }
         return nullptr;
     };
-    for (int row = 0; row < 6; ++row) {
-        for (int column = 0; column < 7; ++column) {
-            const auto* cell = find(400 + 10 * row + column);
-            ASSERT_NE(cell, nullptr) << row << "," << column;
-            EXPECT_EQ(cell->kind, column == 0 ? ControlKind::LeftText : ControlKind::RightText);
-            EXPECT_LE(cell->x + cell->width, d.width) << row << "," << column;
-        }
-    }
+    EXPECT_EQ((std::array{d.width, d.height}), (std::array{306, 52}));
+    ExpectControls(d, {
+        {-1, ControlKind::SunkenLine, "", 8, 19, 290, 1},
+        {-1, ControlKind::SunkenLine, "", 8, 25, 290, 1},
+        {301, ControlKind::PushButton, "&Reset", 8, 32, 50, 14},
+        {1, ControlKind::DefPushButton, "OK", 248, 32, 50, 14},
+    });
     ASSERT_NE(find(301), nullptr);
     EXPECT_EQ(find(301)->kind, ControlKind::PushButton);
     EXPECT_EQ(find(301)->text, "&Reset");

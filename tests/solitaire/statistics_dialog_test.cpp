@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
+#include <tuple>
 
 #include "solitaire/statistics_dialog.h"
 #include "solitaire_test_support.h"
@@ -66,6 +68,95 @@ TEST_F(StatisticsDialogTest, ShowsARowForEachGameAsTheRecordHoldsIt) {
                                     "Best score", "&Reset", "OK"}) {
             EXPECT_NE(std::find(texts.begin(), texts.end(), heading), texts.end()) << heading;
         }
+    });
+}
+
+// One control as the player sees it: its id, text, alignment and place in dialog units.
+struct PlacedControl {
+    int id;
+    std::string text;
+    DWORD alignment;
+    RECT place;
+    auto Key() const {
+        return std::tuple(id, text, alignment, place.left, place.top, place.right, place.bottom);
+    }
+    bool operator<(const PlacedControl& other) const { return Key() < other.Key(); }
+    bool operator==(const PlacedControl& other) const { return Key() == other.Key(); }
+};
+
+// The dialog as it has always been laid out, in dialog units (x, y, width, height): a header,
+// a line, a row of seven cells for each game, a line, Reset and OK.
+std::set<PlacedControl> LayoutOfSixRows(HWND dialog) {
+    struct Cell {
+        int x, width;
+        DWORD alignment;
+        const char* heading;
+    };
+    const Cell columns[] = {{8, 80, SS_LEFT, "Game"},         {90, 30, SS_RIGHT, "Played"},
+                            {122, 24, SS_RIGHT, "Won"},       {148, 28, SS_RIGHT, "Win %"},
+                            {178, 30, SS_RIGHT, "Streak"},    {210, 44, SS_RIGHT, "Best streak"},
+                            {256, 42, SS_RIGHT, "Best score"}};
+    // As the dialog manager places a control: each of x, y, width and height scaled alone.
+    auto pixels = [dialog](int x, int y, int width, int height) {
+        RECT at{x, y, width, height};
+        MapDialogRect(dialog, &at);
+        return RECT{at.left, at.top, at.left + at.right, at.top + at.bottom};
+    };
+    auto line = [&](int y) {
+        RECT at = pixels(8, y, 290, 1);
+        at.bottom = at.top + 2;
+        return at;
+    };
+    std::set<PlacedControl> layout;
+    for (const Cell& c : columns)
+        layout.insert({-1, c.heading, c.alignment, pixels(c.x, 8, c.width, 8)});
+    layout.insert({-1, "", SS_BLACKFRAME, line(19)});
+    const std::vector<std::string> names = {
+        "Solitaire", "Solitaire/Deal Singles", "Klondike", "Pyramid", "Golf", "Gaps"};
+    for (std::size_t row = 0; row < names.size(); ++row) {
+        for (int column = NameColumn; column <= BestScoreColumn; ++column) {
+            const Cell& c = columns[column];
+            layout.insert({StatisticsCell(row, StatisticsColumn(column)),
+                           column == NameColumn      ? names[row]
+                           : column == WinRateColumn ? "0%"
+                                                     : "0",
+                           c.alignment, pixels(c.x, int(23 + 12 * row), c.width, 8)});
+        }
+    }
+    layout.insert({-1, "", SS_BLACKFRAME, line(97)});
+    layout.insert({ResetStatisticsButton, "&Reset", 0, pixels(8, 104, 50, 14)});
+    layout.insert({IDOK, "OK", 0, pixels(248, 104, 50, 14)});
+    return layout;
+}
+
+std::set<PlacedControl> ControlsOf(HWND dialog) {
+    std::set<PlacedControl> controls;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT at;
+        GetWindowRect(child, &at);
+        POINT topLeft{at.left, at.top}, bottomRight{at.right, at.bottom};
+        ScreenToClient(dialog, &topLeft);
+        ScreenToClient(dialog, &bottomRight);
+        const DWORD style = DWORD(GetWindowLong(child, GWL_STYLE));
+        const bool isStatic = platform::testing::ClassName(child) == "STATIC";
+        const int id = GetDlgCtrlID(child);
+        controls.insert({id == 0xFFFF ? -1 : id, platform::testing::WindowText(child),
+                         isStatic ? style & (SS_LEFT | SS_RIGHT | SS_BLACKFRAME) : 0,
+                         RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}});
+    }
+    return controls;
+}
+
+TEST_F(StatisticsDialogTest, ItsRowsStandWhereTheyAlwaysStood) {
+    StartProgram();
+    WithDialog([](HWND dialog) {
+        EXPECT_EQ(ControlsOf(dialog), LayoutOfSixRows(dialog));
+        RECT client;
+        GetClientRect(dialog, &client);
+        RECT size{0, 0, 306, 124};
+        MapDialogRect(dialog, &size);
+        EXPECT_EQ(client.right, size.right);
+        EXPECT_EQ(client.bottom, size.bottom);
     });
 }
 
