@@ -1,17 +1,13 @@
 // The base of a card-game program: an application with a title and new-game hooks, and a
 // frame with the Game and Help menus, Exit and New, that ends the message loop when its
-// window goes; the command and string ids of those menus.
+// window goes; the string ids of those menus (the commands are in framework/command_ids.h).
 #pragma once
 
 #include <cstdint>
 
 #include "framework/application.h"
+#include "framework/command_ids.h"
 #include "framework/main_frame.h"
-
-// Menu commands of the base frame.
-inline constexpr std::uint16_t CM_EXIT = 246;
-inline constexpr std::uint16_t CM_NEW = 247;
-inline constexpr std::uint16_t CM_ABOUT = 909;
 
 // String-table entries of the base frame's menus.
 inline constexpr UINT IDS_GAME_MENU = 19100;

@@ -3,6 +3,7 @@
 // DrawText) are in gdi.h, which this header includes.
 #pragma once
 
+#include "platform/accelerator_entry.h"
 #include "platform/gdi.h"
 #include "platform/messages.h"
 #include "platform/show_commands.h"
@@ -296,20 +297,15 @@ BOOL DrawMenuBar(HWND window);
 // ---- Keyboard accelerators ----
 // A table maps keys to commands. An entry with FVIRTKEY names a virtual key and the Shift,
 // Ctrl and Alt states that must hold with it, exactly; one without names the character a
-// key makes (WM_CHAR, or WM_SYSCHAR with FALT).
-inline constexpr BYTE FVIRTKEY = 0x01;
-inline constexpr BYTE FNOINVERT = 0x02;
-inline constexpr BYTE FSHIFT = 0x04;
-inline constexpr BYTE FCONTROL = 0x08;
-inline constexpr BYTE FALT = 0x10;
+// key makes (WM_CHAR, or WM_SYSCHAR with FALT). The flags and the resource's entries are in
+// platform/accelerator_entry.h.
 struct ACCEL {
     BYTE fVirt = 0;
     WORD key = 0;
     WORD cmd = 0;
 };
-// The table resource of that name or number (RT_ACCELERATOR: 8-byte entries of flags, key,
-// command and padding, the last flagged 0x80). One resource always gives the same handle;
-// 0 when there is none or it is damaged.
+// The table resource of that name or number. One resource always gives the same handle; 0
+// when there is none or it is damaged.
 HACCEL LoadAccelerators(HINSTANCE instance, ResName tableName);
 // 0 for no entries.
 HACCEL CreateAcceleratorTable(const ACCEL* entries, int count);

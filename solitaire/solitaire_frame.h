@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/command_ids.h"
 #include "framework/status_bar.h"
 #include "solitaire/game_catalogue.h"
 #include "solitaire/game_statistics.h"
@@ -16,16 +17,10 @@
 class TSolApp;
 class SolGame;
 
-inline constexpr std::uint16_t CM_VARIATIONS = 100;
 inline constexpr const char* VariationsItemText = "Variations...";
-// Take back the last move, make it again, deal the same cards again.
-inline constexpr std::uint16_t CM_UNDO = 130;
-inline constexpr std::uint16_t CM_REDO = 131;
-inline constexpr std::uint16_t CM_RESTART = 132;
 inline constexpr const char* UndoItemText = "&Undo\tCtrl+Z";
 inline constexpr const char* RedoItemText = "&Redo\tCtrl+Y";
 inline constexpr const char* RestartItemText = "&Restart\tCtrl+R";
-inline constexpr std::uint16_t CM_STATISTICS = 140;
 inline constexpr const char* StatisticsItemText = "&Statistics...";
 inline constexpr std::size_t TitleMaxLength = 255;
 // The Options menu's switches for the deal in play: kept when the program ends and dealt

@@ -9,14 +9,9 @@
 #include "framework/card_program.h"
 #include "table/table_forward.h"
 
-// Menu commands of the Options menu.
-inline constexpr std::uint16_t CM_SOUND_EFFECTS = 205;
-inline constexpr std::uint16_t CM_TABLE_TOP = 207;
-// Large cards on a large table: the extra-large cards wherever the table has room for them.
-inline constexpr std::uint16_t CM_LARGE_CARDS = 208;
+// The Options menu item of CM_LARGE_CARDS.
 inline constexpr const char* LargeCardsItemText = "&Large cards on a large table";
-// The Game menu's redeal command (handled by the solitaire frame).
-inline constexpr std::uint16_t CM_REDEAL = 120;
+
 // Posted to the main window once the About dialog has closed; the game starts there.
 inline constexpr UINT WM_STARTUP = WM_USER + 101;
 

@@ -25,17 +25,14 @@ AcceleratorState& State() {
     return state;
 }
 
-// The resource form: little-endian words of flags, key, command and padding per entry.
-constexpr std::size_t kEntryBytes = 8;
-constexpr WORD kLastEntry = 0x80;
-
 bool ParseResource(const unsigned char* data, std::size_t size, AcceleratorTable& out) {
-    if (!data || size == 0 || size % kEntryBytes != 0) return false;
+    if (!data || size == 0 || size % AcceleratorEntryBytes != 0) return false;
     auto word = [data](std::size_t at) { return WORD(data[at] | (data[at + 1] << 8)); };
-    for (std::size_t at = 0; at < size; at += kEntryBytes) {
-        const WORD flags = word(at);
-        out.push_back(ACCEL{BYTE(flags & 0x7F), word(at + 2), word(at + 4)});
-        if (flags & kLastEntry) return true;
+    for (std::size_t at = 0; at < size; at += AcceleratorEntryBytes) {
+        const WORD flags = word(at + AcceleratorFlagsAt);
+        out.push_back(ACCEL{BYTE(flags & ~AcceleratorLastEntry), word(at + AcceleratorKeyAt),
+                            word(at + AcceleratorCommandAt)});
+        if (flags & AcceleratorLastEntry) return true;
     }
     // A table whose last entry is not marked was cut short.
     return false;

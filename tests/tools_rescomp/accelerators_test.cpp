@@ -8,8 +8,10 @@
 
 namespace {
 
+using rescomp::CommandIds;
 using rescomp::CompileAccelerators;
 using rescomp::ParseShortcutKey;
+using rescomp::ReadCommandIds;
 
 struct KeyWord {
     const char* name;
@@ -61,6 +63,36 @@ TEST(AcceleratorTables, EntriesBecomeEightByteWordsWithTheLastMarked) {
     EXPECT_EQ(table.item.name, "KEYS");
     EXPECT_EQ(table.item.data, (std::vector<std::uint8_t>{0x01, 0, 0x71, 0, 247, 0, 0, 0,  //
                                                           0x89, 0, 'Q', 0, 246, 0, 0, 0}));
+}
+
+TEST(AcceleratorTables, CommandsAreNamedAsTheHeaderOfCommandIdsSaysThem) {
+    const auto header = ReadCommandIds("// The commands.\n"
+                                       "#include <cstdint>\n"
+                                       "inline constexpr std::uint16_t CM_EXIT = 246;\n"
+                                       "inline constexpr std::uint16_t CM_NEW = 247; // New\n"
+                                       "inline constexpr const char* CM_TEXT = \"x\";\n"
+                                       "  inline constexpr std::uint16_t CM_ABOUT=909;\n",
+                                       "ids.h");
+    ASSERT_EQ(header.error, "");
+    EXPECT_EQ(header.ids, (CommandIds{{"CM_EXIT", 246}, {"CM_NEW", 247}, {"CM_ABOUT", 909}}));
+    const auto table = CompileAccelerators("accelerators \"KEYS\"\nF2 CM_NEW\nCtrl+Q CM_EXIT\n",
+                                           "keys.txt", header.ids);
+    ASSERT_EQ(table.error, "");
+    EXPECT_EQ(table.item.data, (std::vector<std::uint8_t>{0x01, 0, 0x71, 0, 247, 0, 0, 0,  //
+                                                          0x89, 0, 'Q', 0, 246, 0, 0, 0}));
+    EXPECT_EQ(CompileAccelerators("accelerators \"KEYS\"\nF2 CM_NEWS\n", "keys.txt", header.ids)
+                  .error,
+              "keys.txt:2: CM_NEWS is no command of the command ids");
+}
+
+TEST(AcceleratorTables, AHeaderOfCommandIdsThatSaysANameTwiceOrAnIdOutOfRangeIsRefused) {
+    EXPECT_EQ(ReadCommandIds("inline constexpr std::uint16_t CM_NEW = 247;\n"
+                             "inline constexpr std::uint16_t CM_NEW = 248;\n",
+                             "ids.h")
+                  .error,
+              "ids.h:2: CM_NEW is given a second time");
+    EXPECT_EQ(ReadCommandIds("inline constexpr std::uint16_t CM_BIG = 70000;\n", "ids.h").error,
+              "ids.h:1: CM_BIG is no command id from 1 to 65535");
 }
 
 struct BadTable {

@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <vector>
 
+#include "platform/accelerator_entry.h"
+
 namespace rescomp {
 namespace {
-
-constexpr std::uint8_t kVirtualKey = 0x01;
-constexpr std::uint8_t kShift = 0x04;
-constexpr std::uint8_t kControl = 0x08;
-constexpr std::uint8_t kAlt = 0x10;
-constexpr std::uint16_t kLastEntry = 0x80;
 
 std::string Upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -43,13 +40,20 @@ std::optional<std::uint16_t> NamedKey(const std::string& name) {
     return it->second;
 }
 
-std::optional<std::uint16_t> Command(const std::string& text) {
+std::optional<std::uint16_t> CommandNumber(const std::string& text) {
     if (text.empty() || text.size() > 5 || !std::all_of(text.begin(), text.end(), ::isdigit)) {
         return std::nullopt;
     }
     const unsigned long value = std::stoul(text);
     if (value == 0 || value > 0xFFFF) return std::nullopt;
     return static_cast<std::uint16_t>(value);
+}
+
+bool IsName(const std::string& text) {
+    return !text.empty() && !std::isdigit(static_cast<unsigned char>(text[0])) &&
+           std::all_of(text.begin(), text.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+           });
 }
 
 std::vector<std::string> Words(const std::string& line) {
@@ -59,17 +63,17 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-void AppendWord(std::vector<std::uint8_t>& data, std::uint16_t value) {
-    data.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    data.push_back(static_cast<std::uint8_t>(value >> 8));
+void PutWord(std::uint8_t* at, std::uint16_t value) {
+    at[0] = static_cast<std::uint8_t>(value & 0xFF);
+    at[1] = static_cast<std::uint8_t>(value >> 8);
 }
 
 } // namespace
 
 std::optional<ShortcutKey> ParseShortcutKey(const std::string& word) {
     static const std::pair<const char*, std::uint8_t> kModifiers[] = {
-        {"CTRL+", kControl}, {"SHIFT+", kShift}, {"ALT+", kAlt}};
-    ShortcutKey key{kVirtualKey, 0};
+        {"CTRL+", FCONTROL}, {"SHIFT+", FSHIFT}, {"ALT+", FALT}};
+    ShortcutKey key{FVIRTKEY, 0};
     std::string rest = Upper(word);
     for (bool found = true; found;) {
         found = false;
@@ -88,7 +92,32 @@ std::optional<ShortcutKey> ParseShortcutKey(const std::string& word) {
     return key;
 }
 
-AcceleratorResult CompileAccelerators(const std::string& text, const std::string& origin) {
+CommandIdsResult ReadCommandIds(const std::string& text, const std::string& origin) {
+    static const std::regex kCommand(
+        R"(^\s*inline\s+constexpr\s+std::uint16_t\s+([A-Za-z_][A-Za-z0-9_]*)\s*=\s*([0-9]+)\s*;.*$)");
+    CommandIdsResult result;
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        std::smatch match;
+        if (!std::regex_match(line, match, kCommand)) continue;
+        const std::string where = origin + ":" + std::to_string(number);
+        const std::optional<std::uint16_t> id = CommandNumber(match[2]);
+        if (!id) {
+            result.error = where + ": " + match[1].str() + " is no command id from 1 to 65535";
+            return result;
+        }
+        if (!result.ids.emplace(match[1], *id).second) {
+            result.error = where + ": " + match[1].str() + " is given a second time";
+            return result;
+        }
+    }
+    return result;
+}
+
+AcceleratorResult CompileAccelerators(const std::string& text, const std::string& origin,
+                                      const CommandIds& commands) {
     AcceleratorResult result;
     result.item.type = AcceleratorResourceType;
     result.item.origin = origin;
@@ -112,8 +141,15 @@ AcceleratorResult CompileAccelerators(const std::string& text, const std::string
         }
         const std::optional<ShortcutKey> key = words.size() == 2 ? ParseShortcutKey(words[0])
                                                                  : std::nullopt;
-        const std::optional<std::uint16_t> command = words.size() == 2 ? Command(words[1])
-                                                                       : std::nullopt;
+        if (key && words.size() == 2 && IsName(words[1]) && !commands.contains(words[1])) {
+            result.error = where + ": " + words[1] + " is no command of the command ids";
+            return result;
+        }
+        std::optional<std::uint16_t> command;
+        if (words.size() == 2) {
+            command = IsName(words[1]) ? std::optional(commands.at(words[1]))
+                                       : CommandNumber(words[1]);
+        }
         if (!key || !command) {
             result.error = where + ": expected KEY COMMAND, such as Ctrl+N 247";
             return result;
@@ -136,11 +172,12 @@ AcceleratorResult CompileAccelerators(const std::string& text, const std::string
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& [key, command] = entries[i];
-        AppendWord(result.item.data,
-                   std::uint16_t(key.flags | (i + 1 == entries.size() ? kLastEntry : 0)));
-        AppendWord(result.item.data, key.virtualKey);
-        AppendWord(result.item.data, command);
-        AppendWord(result.item.data, 0);
+        std::uint8_t entry[AcceleratorEntryBytes] = {};
+        PutWord(entry + AcceleratorFlagsAt,
+                std::uint16_t(key.flags | (i + 1 == entries.size() ? AcceleratorLastEntry : 0)));
+        PutWord(entry + AcceleratorKeyAt, key.virtualKey);
+        PutWord(entry + AcceleratorCommandAt, command);
+        result.item.data.insert(result.item.data.end(), std::begin(entry), std::end(entry));
     }
     return result;
 }

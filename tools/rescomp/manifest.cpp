@@ -221,9 +221,16 @@ ManifestResult ReadManifest(const std::string& path,
                 result.items.push_back(Dialog(at(words[1])));
             } else if (kind == "strings" && words.size() == 2) {
                 AddStrings(result.items, at(words[1]));
-            } else if (kind == "accelerators" && words.size() == 2) {
+            } else if (kind == "accelerators" && (words.size() == 2 || words.size() == 3)) {
+                CommandIds commands;
+                if (words.size() == 3) {
+                    CommandIdsResult read = ReadCommandIds(ReadFile(at(words[2])),
+                                                           at(words[2]).string());
+                    if (!read.error.empty()) throw Failure{read.error};
+                    commands = std::move(read.ids);
+                }
                 AcceleratorResult table = CompileAccelerators(ReadFile(at(words[1])),
-                                                              at(words[1]).string());
+                                                              at(words[1]).string(), commands);
                 if (!table.error.empty()) throw Failure{table.error};
                 result.items.push_back(std::move(table.item));
             } else {

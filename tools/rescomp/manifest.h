@@ -5,8 +5,9 @@
 //                                   for the decimal number that becomes the resource's id
 //   dialog  PATH                    a dialog template, named by its own `dialog "NAME"` line
 //   strings PATH                    a string table: lines of `ID "TEXT"`
-//   accelerators PATH               a table of keyboard shortcuts, named by its own
-//                                   `accelerators "NAME"` line (see accelerators.h)
+//   accelerators PATH [COMMANDS]    a table of keyboard shortcuts, named by its own
+//                                   `accelerators "NAME"` line (see accelerators.h), its
+//                                   commands named as the header COMMANDS says them
 //
 // TYPE is BITMAP, ICON, DIALOG, STRING, ACCELERATOR, RCDATA or any other word as a named type
 // (WAVE).
