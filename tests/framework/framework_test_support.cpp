@@ -4,7 +4,6 @@
 #include <random>
 #include <string>
 
-#include "platform/registry.h"
 #include "platform/services/resource_table.h"
 #include "platform/testing.h"
 #include "test_resources.h"
@@ -23,21 +22,6 @@ void FrameworkTest::InstallResources() {
 }
 
 void FrameworkTest::TearDown() {
-}
-
-std::optional<std::int32_t> StoredInteger(const char* applicationName, const char* section,
-                                          const char* name) {
-    const std::string path = std::string("Software\\Quorvel\\") + applicationName + "\\" + section;
-    HKEY key;
-    if (RegOpenKey(HKEY_CURRENT_USER, path.c_str(), &key) != ERROR_SUCCESS) return std::nullopt;
-    std::int32_t value = 0;
-    DWORD type = 0;
-    DWORD size = sizeof value;
-    const LSTATUS status =
-        RegQueryValueEx(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
-    RegCloseKey(key);
-    if (status != ERROR_SUCCESS || type != REG_DWORD) return std::nullopt;
-    return value;
 }
 
 LRESULT TestFrame::WndProc(UINT message, WPARAM first, LPARAM second) {

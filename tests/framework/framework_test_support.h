@@ -11,6 +11,7 @@
 
 #include "framework/application.h"
 #include "framework/card_program.h"
+#include "tests/support/stored_settings.h"
 #include "tests/support/test_folders.h"
 
 class FrameworkTest : public ::testing::Test {
@@ -23,9 +24,6 @@ class FrameworkTest : public ::testing::Test {
     testing_folders::ScratchFolder configDirectory{"pellix-framework-test"};
 };
 
-// The stored 4-byte number of a value, read straight from the store; nothing when missing.
-std::optional<std::int32_t> StoredInteger(const char* applicationName, const char* section,
-                                          const char* name);
 
 // An application whose frame is a plain BaseFrame with a system window (640 x 480 client
 // area unless a placement is stored).

@@ -2,16 +2,13 @@
 
 #include "app/program_modules.h"
 #include "cards/random.h"
-#include "framework/settings.h"
 #include "games/register_all_games.h"
-#include "platform/registry.h"
 #include "presentation/card_images.h"
 #include "solitaire/game_factory.h"
 #include "tests/support/program_reset.h"
 
 namespace {
 
-constexpr const char* AppKeyName = "Pellix Solitaire";
 constexpr int AboutCloseButton = 1;
 
 } // namespace
@@ -120,27 +117,6 @@ void AnswerNextModal(SeenModal& seen, int buttonId) {
             SendMessage(modal, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         }
     });
-}
-
-std::optional<std::int32_t> StoredInteger(const char* section, const char* name) {
-    const std::string path = SettingsKeyPath(AppKeyName, section);
-    HKEY key;
-    if (RegOpenKey(HKEY_CURRENT_USER, path.c_str(), &key) != ERROR_SUCCESS) return std::nullopt;
-    std::int32_t value = 0;
-    DWORD type = 0, size = sizeof value;
-    const LSTATUS status =
-        RegQueryValueEx(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
-    RegCloseKey(key);
-    if (status != ERROR_SUCCESS || type != REG_DWORD) return std::nullopt;
-    return value;
-}
-
-void StoreInteger(const char* section, const char* name, std::int32_t value) {
-    const std::string path = SettingsKeyPath(AppKeyName, section);
-    HKEY key;
-    ASSERT_EQ(RegCreateKey(HKEY_CURRENT_USER, path.c_str(), &key), ERROR_SUCCESS);
-    RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
-    RegCloseKey(key);
 }
 
 POINT CardCentre(GenPileOfCards& pile, std::uint16_t i) {

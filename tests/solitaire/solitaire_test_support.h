@@ -25,6 +25,7 @@
 #include "solitaire/solitaire_view.h"
 #include "solitaire/variation_dialog.h"
 #include "table_keys.h"
+#include "tests/support/stored_settings.h"
 #include "tests/support/test_folders.h"
 
 class SolitaireTest : public ::testing::Test {
@@ -83,9 +84,6 @@ void PrintTo(const GameRecord& record, std::ostream* out);
 constexpr TCard Up(TPip pip, TSuit suit) { return TCard(MakeCard(pip, suit) | FACE_UP_BIT); }
 constexpr TCard Down(TPip pip, TSuit suit) { return MakeCard(pip, suit); }
 
-// The store of the program, read and written straight.
-void StoreInteger(const char* section, const char* name, std::int32_t value);
-std::optional<std::int32_t> StoredInteger(const char* section, const char* name);
 
 // The centre of card i of a pile, in table coordinates.
 POINT CardCentre(GenPileOfCards& pile, std::uint16_t i);

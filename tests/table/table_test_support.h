@@ -29,6 +29,7 @@
 #include "table/table_colour.h"
 #include "table/table_pile.h"
 #include "table/table_view.h"
+#include "tests/support/stored_settings.h"
 #include "tests/support/test_folders.h"
 
 // The application of the tests: the plain Pellix frame and view, version 3.0.
@@ -117,7 +118,3 @@ protected:
 constexpr TCard Up(TPip pip, TSuit suit) { return TCard(MakeCard(pip, suit) | FACE_UP_BIT); }
 constexpr TCard Down(TPip pip, TSuit suit) { return MakeCard(pip, suit); }
 
-// The store of the test application, read and written straight.
-void StoreInteger(const char* section, const char* name, std::int32_t value);
-void StoreText(const char* section, const char* name, const std::string& text);
-std::optional<std::int32_t> StoredInteger(const char* section, const char* name);
