@@ -2,7 +2,6 @@
 // the test itself checks that cards and gaps show where the cells are.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "games/gaps/gaps.h"
@@ -15,22 +14,12 @@ namespace {
 
 class GapsPictureTest : public SolitaireTest {};
 
-COLORREF TablePixelAt(HWND table, POINT p) {
-    const HDC dc = GetDC(table);
-    const COLORREF colour = GetPixel(dc, p.x, p.y) & 0xFFFFFF;
-    ReleaseDC(table, dc);
-    return colour;
-}
-
 TEST_F(GapsPictureTest, ADealAndItsRedeal) {
-    StoreInteger("", GameIdSetting, GID_GAPS);
-    StackNextDeck(OneMoveFromBlockedDeal().Deck());
-    StartProgram();
+    StartWithDeal(GID_GAPS, OneMoveFromBlockedDeal().Deck());
     auto* gaps = dynamic_cast<GapsGame*>(Game());
     ASSERT_NE(gaps, nullptr);
-    const std::filesystem::path folder = PELLIX_ARTEFACT_DIR;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(platform::testing::SaveWindowPng(Frame(), (folder / "gaps_deal.png").string()));
+    EXPECT_TRUE(
+        platform::testing::SaveWindowPng(Frame(), testing_folders::ArtefactPath("gaps_deal.png")));
     const COLORREF table = TableColor & 0xFFFFFF;
     const auto centre = [&](int cell) {
         GapPile& pile = gaps->Cell(std::int16_t(cell));
@@ -43,7 +32,8 @@ TEST_F(GapsPictureTest, ADealAndItsRedeal) {
     platform::testing::OnNextModal([](HWND box) { platform::testing::PressButton(box, IDOK); });
     platform::testing::Drag(Table(), centre(21), centre(14));
     Settle();
-    EXPECT_TRUE(platform::testing::SaveWindowPng(Frame(), (folder / "gaps_redealt.png").string()));
+    EXPECT_TRUE(platform::testing::SaveWindowPng(
+        Frame(), testing_folders::ArtefactPath("gaps_redealt.png")));
     for (int cell = 1; cell <= GapsCells; ++cell) {
         EXPECT_EQ(TablePixelAt(Table(), centre(cell)) == table, gaps->Cell(std::int16_t(cell)).IsEmpty())
             << cell;
@@ -53,12 +43,8 @@ TEST_F(GapsPictureTest, ADealAndItsRedeal) {
 // The deal at the smallest window, the same deal after the window grows, and again once it is
 // back to its first size: that last picture is the first one, pixel for pixel.
 TEST_F(GapsPictureTest, ADealBeforeAndAfterAResize) {
-    StoreInteger("", GameIdSetting, GID_GAPS);
-    StackNextDeck(OneMoveFromBlockedDeal().Deck());
-    StartProgram();
+    StartWithDeal(GID_GAPS, OneMoveFromBlockedDeal().Deck());
     ASSERT_NE(dynamic_cast<GapsGame*>(Game()), nullptr);
-    const std::filesystem::path folder = PELLIX_ARTEFACT_DIR;
-    std::filesystem::create_directories(folder);
     RECT frame;
     GetWindowRect(Frame(), &frame);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
@@ -72,13 +58,16 @@ TEST_F(GapsPictureTest, ADealBeforeAndAfterAResize) {
         return pixels;
     };
     const std::vector<COLORREF> dealt = picture();
-    EXPECT_TRUE(platform::testing::SaveWindowPng(Frame(), (folder / "gaps_before_resize.png").string()));
+    EXPECT_TRUE(platform::testing::SaveWindowPng(
+        Frame(), testing_folders::ArtefactPath("gaps_before_resize.png")));
     platform::testing::DesktopResize(Frame(), width + 160, height + 120);
     Settle();
-    EXPECT_TRUE(platform::testing::SaveWindowPng(Frame(), (folder / "gaps_after_resize.png").string()));
+    EXPECT_TRUE(platform::testing::SaveWindowPng(
+        Frame(), testing_folders::ArtefactPath("gaps_after_resize.png")));
     platform::testing::DesktopResize(Frame(), width, height);
     Settle();
-    EXPECT_TRUE(platform::testing::SaveWindowPng(Frame(), (folder / "gaps_resized_back.png").string()));
+    EXPECT_TRUE(platform::testing::SaveWindowPng(
+        Frame(), testing_folders::ArtefactPath("gaps_resized_back.png")));
     EXPECT_TRUE(picture() == dealt);
 }
 

@@ -12,9 +12,7 @@ class GolfTest : public SolitaireTest {
 protected:
     // Starts the program with Golf stored and the given deal rigged.
     void StartGolf(const GolfDeal& deal) {
-        StoreInteger("", GameIdSetting, GID_GOLF);
-        StackNextDeck(deal.Deck());
-        StartProgram();
+        StartWithDeal(GID_GOLF, deal.Deck());
         golf = dynamic_cast<GolfGame*>(Game());
         ASSERT_NE(golf, nullptr);
     }

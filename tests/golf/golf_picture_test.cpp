@@ -2,8 +2,6 @@
 // itself checks that the cards show where the piles are.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "games/golf/golf.h"
 #include "golf_decks.h"
 #include "presentation/card_images.h"
@@ -14,22 +12,12 @@ namespace {
 
 class GolfPictureTest : public SolitaireTest {};
 
-COLORREF TablePixelAt(HWND table, POINT p) {
-    const HDC dc = GetDC(table);
-    const COLORREF colour = GetPixel(dc, p.x, p.y) & 0xFFFFFF;
-    ReleaseDC(table, dc);
-    return colour;
-}
-
 TEST_F(GolfPictureTest, ADealAndAGameUnderWay) {
-    StoreInteger("", GameIdSetting, GID_GOLF);
-    StackNextDeck(WinnableDeal().Deck());
-    StartProgram();
+    StartWithDeal(GID_GOLF, WinnableDeal().Deck());
     auto* golf = dynamic_cast<GolfGame*>(Game());
     ASSERT_NE(golf, nullptr);
-    const std::filesystem::path folder = PELLIX_ARTEFACT_DIR;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(platform::testing::SaveWindowPng(Frame(), (folder / "golf_deal.png").string()));
+    EXPECT_TRUE(
+        platform::testing::SaveWindowPng(Frame(), testing_folders::ArtefactPath("golf_deal.png")));
     for (const auto& column : golf->Tableau) {
         EXPECT_NE(TablePixelAt(Table(), CardCentre(*column, 5)), TableColor & 0xFFFFFF);
     }
@@ -57,7 +45,8 @@ TEST_F(GolfPictureTest, ADealAndAGameUnderWay) {
         Settle();
     }
     EXPECT_EQ(Score(), "Score: 14/52");
-    EXPECT_TRUE(platform::testing::SaveWindowPng(Frame(), (folder / "golf_mid_game.png").string()));
+    EXPECT_TRUE(platform::testing::SaveWindowPng(
+        Frame(), testing_folders::ArtefactPath("golf_mid_game.png")));
     EXPECT_NE(TablePixelAt(Table(), CardCentre(*golf->Waste, golf->Waste->Count())),
               TableColor & 0xFFFFFF);
 }
@@ -66,9 +55,7 @@ TEST_F(GolfPictureTest, ADealAndAGameUnderWay) {
 // top card always shows whole on the table. The last picture is taken while the game says it
 // is won, before the next deal clears the table.
 TEST_F(GolfPictureTest, AFinishedGameAt800x600) {
-    StoreInteger("", GameIdSetting, GID_GOLF);
-    StackNextDeck(WinnableDeal().Deck());
-    StartProgram();
+    StartWithDeal(GID_GOLF, WinnableDeal().Deck());
     auto* golf = dynamic_cast<GolfGame*>(Game());
     ASSERT_NE(golf, nullptr);
     RECT frame;
@@ -96,15 +83,13 @@ TEST_F(GolfPictureTest, AFinishedGameAt800x600) {
             ASSERT_TRUE(topCardShowsWhole()) << waste.Count() << " cards on the waste";
         }
     }
-    const std::filesystem::path folder = PELLIX_ARTEFACT_DIR;
-    std::filesystem::create_directories(folder);
     bool won = false;
     platform::testing::OnNextModal([&](HWND box) {
         won = true;
         EXPECT_EQ(waste.Count(), 52);
         EXPECT_TRUE(topCardShowsWhole());
-        EXPECT_TRUE(
-            platform::testing::SaveWindowPng(Frame(), (folder / "golf_won_800x600.png").string()));
+        EXPECT_TRUE(platform::testing::SaveWindowPng(
+            Frame(), testing_folders::ArtefactPath("golf_won_800x600.png")));
         platform::testing::PressButton(box, IDOK);
     });
     while (!won && !golf->Hand->IsEmpty()) {

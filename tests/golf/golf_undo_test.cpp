@@ -28,9 +28,7 @@ protected:
         abandonedDeals = 0;
     }
     void StartGolf(const GolfDeal& deal) {
-        StoreInteger("", GameIdSetting, GID_GOLF);
-        StackNextDeck(deal.Deck());
-        StartProgram();
+        StartWithDeal(GID_GOLF, deal.Deck());
         ASSERT_NE(Golf(), nullptr);
     }
     GolfGame* Golf() { return dynamic_cast<GolfGame*>(Game()); }

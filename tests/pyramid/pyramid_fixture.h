@@ -13,9 +13,7 @@ class PyramidTest : public SolitaireTest {
 protected:
     // Starts the program with Pyramid stored and the given deal rigged.
     void StartPyramid(PyramidDeal deal) {
-        StoreInteger("", GameIdSetting, GID_PYRAMID);
-        StackNextDeck(deal.Filled().Deck());
-        StartProgram();
+        StartWithDeal(GID_PYRAMID, deal.Filled().Deck());
         pyramid = dynamic_cast<PyramidGame*>(Game());
         ASSERT_NE(pyramid, nullptr);
     }

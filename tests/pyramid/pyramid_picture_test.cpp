@@ -2,8 +2,6 @@
 // itself checks that the cards show where the piles are.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "games/pyramid/pyramid.h"
 #include "pyramid_decks.h"
 #include "solitaire_test_support.h"
@@ -13,22 +11,12 @@ namespace {
 
 class PyramidPictureTest : public SolitaireTest {};
 
-COLORREF TablePixelAt(HWND table, POINT p) {
-    const HDC dc = GetDC(table);
-    const COLORREF colour = GetPixel(dc, p.x, p.y) & 0xFFFFFF;
-    ReleaseDC(table, dc);
-    return colour;
-}
-
 TEST_F(PyramidPictureTest, ADealAndAGameUnderWay) {
-    StoreInteger("", GameIdSetting, GID_PYRAMID);
-    StackNextDeck(WinnableDeal().Deck());
-    StartProgram();
+    StartWithDeal(GID_PYRAMID, WinnableDeal().Deck());
     auto* pyramid = dynamic_cast<PyramidGame*>(Game());
     ASSERT_NE(pyramid, nullptr);
-    const std::filesystem::path folder = PELLIX_ARTEFACT_DIR;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(platform::testing::SaveWindowPng(Frame(), (folder / "pyramid_deal.png").string()));
+    EXPECT_TRUE(platform::testing::SaveWindowPng(
+        Frame(), testing_folders::ArtefactPath("pyramid_deal.png")));
     const COLORREF table = TableColor & 0xFFFFFF;
     for (int place = 1; place <= PyramidPlaces; ++place) {
         PyramidTabPile& pile = pyramid->Place(std::int16_t(place));
@@ -55,7 +43,8 @@ TEST_F(PyramidPictureTest, ADealAndAGameUnderWay) {
                             CardCentre(*pyramid->Waste, 1));
     Settle();
     EXPECT_EQ(Score(), "Score: 4/52");
-    EXPECT_TRUE(platform::testing::SaveWindowPng(Frame(), (folder / "pyramid_mid_game.png").string()));
+    EXPECT_TRUE(platform::testing::SaveWindowPng(
+        Frame(), testing_folders::ArtefactPath("pyramid_mid_game.png")));
     EXPECT_NE(TablePixelAt(Table(), CardCentre(*pyramid->Waste, 1)), table);
     EXPECT_NE(TablePixelAt(Table(), CardCentre(*pyramid->Discard, 1)), table);
     EXPECT_EQ(TablePixelAt(Table(), POINT{pyramid->Place(22).X + 3, pyramid->Place(22).Bottom() - 3}),

@@ -119,6 +119,19 @@ void AnswerNextModal(SeenModal& seen, int buttonId) {
     });
 }
 
+void SolitaireTest::StartWithDeal(eGameId game, std::vector<TCard> deck) {
+    StoreInteger("", GameIdSetting, game);
+    StackNextDeck(std::move(deck));
+    StartProgram();
+}
+
+COLORREF TablePixelAt(HWND table, POINT p) {
+    const HDC dc = GetDC(table);
+    const COLORREF colour = GetPixel(dc, p.x, p.y) & 0xFFFFFF;
+    ReleaseDC(table, dc);
+    return colour;
+}
+
 POINT CardCentre(GenPileOfCards& pile, std::uint16_t i) {
     const RECT r = pile.CardRect(i);
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};

@@ -41,6 +41,8 @@ protected:
     // Starts the program as the main program does, answers the About dialog and runs until
     // the stored game is dealt.
     void StartProgram();
+    // Starts the program on the game, its first deal these cards (bottom first).
+    void StartWithDeal(eGameId game, std::vector<TCard> deck);
     // Quit from the Game menu; the message loop ends and the application goes.
     void QuitProgram();
     // Quits and starts again on the same store.
@@ -84,6 +86,9 @@ void PrintTo(const GameRecord& record, std::ostream* out);
 constexpr TCard Up(TPip pip, TSuit suit) { return TCard(MakeCard(pip, suit) | FACE_UP_BIT); }
 constexpr TCard Down(TPip pip, TSuit suit) { return MakeCard(pip, suit); }
 
+
+// The colour at a point of the table window, as the player sees it.
+COLORREF TablePixelAt(HWND table, POINT p);
 
 // The centre of card i of a pile, in table coordinates.
 POINT CardCentre(GenPileOfCards& pile, std::uint16_t i);
