@@ -10,6 +10,7 @@
 #include "gaps_deals.h"
 #include "presentation/card_images.h"
 #include "solitaire_test_support.h"
+#include "table_mouse.h"
 
 class GapsTest : public SolitaireTest {
 protected:
@@ -39,12 +40,7 @@ protected:
     POINT Centre(GapPile& cell) {
         return POINT{cell.X + CardWidth() / 2, cell.Y + CardHeight() / 2};
     }
-    // Apart in time from the last press, so presses at one place never make a double click.
-    void Move(int from, int to) {
-        platform::testing::AdvanceClock(1000);
-        platform::testing::Drag(Table(), Centre(Cell(from)), Centre(Cell(to)));
-        Settle();
-    }
+    void Move(int from, int to) { DragOnTable(Table(), Centre(Cell(from)), Centre(Cell(to))); }
 
     GapsGame* gaps = nullptr;
 };

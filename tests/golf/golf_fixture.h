@@ -7,6 +7,7 @@
 #include "games/golf/golf.h"
 #include "golf_decks.h"
 #include "solitaire_test_support.h"
+#include "table_mouse.h"
 
 class GolfTest : public SolitaireTest {
 protected:
@@ -21,27 +22,18 @@ protected:
     GolfHandPile& Hand() { return *golf->Hand; }
     GolfWastePile& Waste() { return *golf->Waste; }
 
-    // Drags the column's top card onto the waste's top card; apart in time from the last
-    // press, so a press at the same place is never a double click.
+    // Drags the column's top card onto the waste's top card.
     void DragToWaste(GolfTabPile& column) {
-        platform::testing::AdvanceClock(1000);
-        platform::testing::Drag(Table(), CardCentre(column, column.Count()),
-                                CardCentre(Waste(), Waste().Count()));
-        Settle();
+        DragOnTable(Table(), CardCentre(column, column.Count()),
+                    CardCentre(Waste(), Waste().Count()));
     }
     void DragTo(GenPileOfCards& from, GenPileOfCards& to) {
-        platform::testing::AdvanceClock(1000);
-        platform::testing::Drag(Table(), CardCentre(from, from.Count()),
-                                CardCentre(to, std::uint16_t(to.Count() ? to.Count() : 1)));
-        Settle();
+        DragOnTable(Table(), CardCentre(from, from.Count()),
+                    CardCentre(to, std::uint16_t(to.Count() ? to.Count() : 1)));
     }
     void ClickOn(GenPileOfCards& pile, std::uint16_t i, platform::testing::Button button =
                                                           platform::testing::Button::Left) {
-        const POINT p = CardCentre(pile, i);
-        // Apart in time, so two clicks never make a double click.
-        platform::testing::AdvanceClock(1000);
-        platform::testing::Click(Table(), p.x, p.y, button);
-        Settle();
+        ClickOnTable(Table(), CardCentre(pile, i), button);
     }
     void ClickHand() { ClickOn(Hand(), Hand().Count()); }
 

@@ -7,6 +7,7 @@
 #include "presentation/card_images.h"
 #include "solitaire_test_support.h"
 #include "table/table_colour.h"
+#include "table_mouse.h"
 
 namespace {
 
@@ -32,17 +33,13 @@ TEST_F(GolfPictureTest, ADealAndAGameUnderWay) {
     for (int c = 0; c < 2; ++c) {
         GolfTabPile& column = *golf->Tableau[c];
         while (!column.IsEmpty()) {
-            platform::testing::AdvanceClock(1000);
-            platform::testing::Drag(Table(), CardCentre(column, column.Count()),
-                                    CardCentre(*golf->Waste, golf->Waste->Count()));
-            Settle();
+            DragOnTable(Table(), CardCentre(column, column.Count()),
+                        CardCentre(*golf->Waste, golf->Waste->Count()));
         }
     }
     for (int n = 0; n < 3; ++n) {
-        platform::testing::AdvanceClock(1000);
         const POINT hand = CardCentre(*golf->Hand, golf->Hand->Count());
-        platform::testing::Click(Table(), hand.x, hand.y);
-        Settle();
+        ClickOnTable(Table(), hand);
     }
     EXPECT_EQ(Score(), "Score: 14/52");
     EXPECT_TRUE(platform::testing::SaveWindowPng(
@@ -72,11 +69,7 @@ TEST_F(GolfPictureTest, AFinishedGameAt800x600) {
                    (TableColor & 0xFFFFFF);
     };
     // Each gesture apart in time from the last, so no two presses make a double click.
-    const auto dragTo = [&](POINT from, POINT to) {
-        platform::testing::AdvanceClock(1000);
-        platform::testing::Drag(Table(), from, to);
-        Settle();
-    };
+    const auto dragTo = [&](POINT from, POINT to) { DragOnTable(Table(), from, to); };
     for (const auto& column : golf->Tableau) {
         while (!column->IsEmpty()) {
             dragTo(CardCentre(*column, column->Count()), CardCentre(waste, waste.Count()));
@@ -94,9 +87,7 @@ TEST_F(GolfPictureTest, AFinishedGameAt800x600) {
     });
     while (!won && !golf->Hand->IsEmpty()) {
         const POINT hand = CardCentre(*golf->Hand, golf->Hand->Count());
-        platform::testing::AdvanceClock(1000);
-        platform::testing::Click(Table(), hand.x, hand.y);
-        Settle();
+        ClickOnTable(Table(), hand);
         if (!won) {
             ASSERT_TRUE(topCardShowsWhole()) << waste.Count() << " cards on the waste";
         }

@@ -10,6 +10,7 @@
 #include "solitaire/solitaire_frame.h"
 #include "solitaire_test_support.h"
 #include "table/card_drag.h"
+#include "table_mouse.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ protected:
     POINT Top(GenPileOfCards& pile) { return CardCentre(pile, std::uint16_t(pile.Count())); }
     void ClickHand() {
         const POINT p = Top(*Golf()->Hand);
-        platform::testing::AdvanceClock(1000);
-        platform::testing::Click(Table(), p.x, p.y);
-        Settle();
+        ClickOnTable(Table(), p);
     }
     bool Greyed(std::uint16_t command) { return (GameMenuState(command) & MF_GRAYED) != 0; }
 };
@@ -88,9 +87,7 @@ TEST_F(GolfUndoTest, UndoRedoAndRestartWaitWhileACardIsCarried) {
     StartGolf(WinnableDeal());
     GolfGame& golf = *Golf();
     GolfTabPile& column = *golf.Tableau[0];
-    platform::testing::AdvanceClock(1000);
-    platform::testing::Drag(Table(), Top(column), Top(*golf.Waste));
-    Settle();
+    DragOnTable(Table(), Top(column), Top(*golf.Waste));
     ASSERT_EQ(column.Count(), 4);
     Command(CM_UNDO);
     ASSERT_EQ(column.Count(), 5);

@@ -8,6 +8,7 @@
 #include "presentation/card_images.h"
 #include "pyramid_decks.h"
 #include "solitaire_test_support.h"
+#include "table_mouse.h"
 
 class PyramidTest : public SolitaireTest {
 protected:
@@ -32,22 +33,11 @@ protected:
         return CardCentre(pile, std::uint16_t(pile.Count() ? pile.Count() : 1));
     }
 
-    // Each gesture apart in time from the last, so two presses never make a double click.
-    void Drag(POINT from, POINT to) {
-        platform::testing::AdvanceClock(1000);
-        platform::testing::Drag(Table(), from, to);
-        Settle();
-    }
+    void Drag(POINT from, POINT to) { DragOnTable(Table(), from, to); }
     void ClickAt(POINT p, platform::testing::Button button = platform::testing::Button::Left) {
-        platform::testing::AdvanceClock(1000);
-        platform::testing::Click(Table(), p.x, p.y, button);
-        Settle();
+        ClickOnTable(Table(), p, button);
     }
-    void DoubleClickAt(POINT p) {
-        platform::testing::AdvanceClock(1000);
-        platform::testing::DoubleClick(Table(), p.x, p.y);
-        Settle();
-    }
+    void DoubleClickAt(POINT p) { DoubleClickOnTable(Table(), p); }
     void ClickHand() { ClickAt(Top(Hand())); }
     void DragOnto(int from, int to) { Drag(Face(Place(from)), Face(Place(to))); }
 

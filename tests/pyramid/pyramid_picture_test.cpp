@@ -6,6 +6,7 @@
 #include "pyramid_decks.h"
 #include "solitaire_test_support.h"
 #include "table/table_colour.h"
+#include "table_mouse.h"
 
 namespace {
 
@@ -33,15 +34,11 @@ TEST_F(PyramidPictureTest, ADealAndAGameUnderWay) {
     platform::testing::AdvanceClock(1000);
     platform::testing::Drag(Table(), face(23), face(24));
     for (int click = 0; click < 2; ++click) {
-        platform::testing::AdvanceClock(1000);
         const POINT hand = CardCentre(*pyramid->Hand, pyramid->Hand->Count());
-        platform::testing::Click(Table(), hand.x, hand.y);
-        Settle();
+        ClickOnTable(Table(), hand);
     }
-    platform::testing::AdvanceClock(1000);
-    platform::testing::Drag(Table(), CardCentre(*pyramid->Hand, pyramid->Hand->Count()),
-                            CardCentre(*pyramid->Waste, 1));
-    Settle();
+    DragOnTable(Table(), CardCentre(*pyramid->Hand, pyramid->Hand->Count()),
+                CardCentre(*pyramid->Waste, 1));
     EXPECT_EQ(Score(), "Score: 4/52");
     EXPECT_TRUE(platform::testing::SaveWindowPng(
         Frame(), testing_folders::ArtefactPath("pyramid_mid_game.png")));

@@ -3,6 +3,7 @@
 
 #include "pile_test_support.h"
 #include "presentation/card_images.h"
+#include "table_mouse.h"
 #include "table/card_drag.h"
 
 namespace {
@@ -88,9 +89,7 @@ TEST_F(PileKindsTest, TheDiscardPileTurnsCardsUpAndTakesNoPresses) {
     Settle();
     // A card dragged onto it is taken.
     auto& column = Add<TSelectPile>({Up(9, 0)}, "Column", 10, 300, 100, 0, 0);
-    platform::testing::AdvanceClock(1000);
-    platform::testing::Drag(Table(), CardCentre(column, 1), top);
-    Settle();
+    DragOnTable(Table(), CardCentre(column, 1), top);
     EXPECT_EQ(discard.Count(), 3);
     EXPECT_TRUE(column.IsEmpty());
 }
@@ -99,11 +98,7 @@ TEST_F(PileKindsTest, ATagPileMarksItsTopCardByInvertingIt) {
     auto& pile = Add<TTagPile>({Up(7, 1)}, "Tag", 5, 300, 100, 0, 0);
     const POINT centre = CardCentre(pile, 1);
     const COLORREF plain = TablePixel(pile.X + 10, pile.Y + 10);
-    const auto click = [&] {
-        platform::testing::AdvanceClock(1000);
-        platform::testing::Click(Table(), centre.x, centre.y);
-        Settle();
-    };
+    const auto click = [&] { ClickOnTable(Table(), centre); };
     // A face-up top card would be dragged by a press: only a release reaches OnClick here,
     // so the tag is driven as the table drives it.
     pile.OnClick();

@@ -5,7 +5,9 @@ namespace {
 // Long enough that two presses never pair into a double click.
 constexpr DWORD GestureGapMs = 1000;
 
-POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+POINT Centre(const RECT& r) {
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
 
 } // namespace
 
