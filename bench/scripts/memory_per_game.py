@@ -26,7 +26,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import figures  # noqa: E402
 from png_writer import save_png  # noqa: E402
-from x11_client import Display  # noqa: E402
+from launch import launched, wait_for_main_and_about  # noqa: E402
 from xvfb_display import Xvfb  # noqa: E402
 
 TARGET_MB = 30.0
@@ -87,21 +87,14 @@ def measure_game(program, xvfb, game, name, moves, seed, shots, extra_env=None, 
                  sound=None):
     """Plays one game; extra_env may name the HOME, XDG_CONFIG_HOME and XDG_CACHE_HOME to
     keep (the settings file in that XDG_CONFIG_HOME is written anew), else they are new."""
-    display = Display(xvfb.display)
-    display.listen_for_new_windows()
     with tempfile.TemporaryDirectory() as fresh:
         folders = figures.player_folders(fresh)
         env = figures.desktop_environment(xvfb.display, folders["XDG_CONFIG_HOME"])
         env.update(folders)
         env.update(extra_env or {})
         figures.store_settings(env["XDG_CONFIG_HOME"], game, sound)
-        process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        try:
-            main = display.wait_for_map(time.monotonic() + 10)
-            about = display.wait_for_map(time.monotonic() + 10)
-            if main is None or about is None:
-                raise RuntimeError("the main window and the About box did not both appear")
+        with launched(program, xvfb.display, env) as (process, display, _):
+            main, about = wait_for_main_and_about(display)
             width, height = display.geometry(main)
             # Keys go to the window under the pointer on a display without a window manager;
             # Escape closes the About box (again, if the box was not listening yet).
@@ -125,10 +118,6 @@ def measure_game(program, xvfb, game, name, moves, seed, shots, extra_env=None, 
             if shots:
                 save_png(os.path.join(shots, f"played_{name.lower()}.png"), width, height,
                          display.pixels(main, 0, 0, width, height))
-        finally:
-            process.terminate()
-            process.wait(timeout=10)
-            display.close()
     return title, memory["VmHWM"], memory["VmRSS"], peak_rss
 
 

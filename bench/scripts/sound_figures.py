@@ -25,7 +25,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import figures  # noqa: E402
-from x11_client import Display  # noqa: E402
+from launch import launched, wait_for_main_and_about  # noqa: E402
 from xvfb_display import Xvfb  # noqa: E402
 
 GAMES = figures.GAMES
@@ -82,20 +82,13 @@ def xdotool(env, *args):
 
 
 def measure_game(program, xvfb, game, name, idle_seconds):
-    display = Display(xvfb.display)
-    display.listen_for_new_windows()
     with tempfile.TemporaryDirectory() as config:
         figures.store_settings(config, game, sound=True)
         env = figures.desktop_environment(xvfb.display, config)
         env["SDL_AUDIODRIVER"] = "disk"
         env["SDL_DISKAUDIOFILE"] = os.path.join(config, "sound.raw")
-        process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        try:
-            main = display.wait_for_map(time.monotonic() + 10)
-            about = display.wait_for_map(time.monotonic() + 10)
-            if main is None or about is None:
-                raise RuntimeError("the main window and the About box did not both appear")
+        with launched(program, xvfb.display, env) as (process, display, _):
+            main, about = wait_for_main_and_about(display)
             time.sleep(0.5)  # the About box is listening
             # Keys go to the window under the pointer on a display without a window manager.
             xdotool(env, "mousemove", "--window", about, 5, 5, "key", "Escape")
@@ -114,10 +107,6 @@ def measure_game(program, xvfb, game, name, idle_seconds):
             after = switches_by_thread(process.pid)
             if process.poll() is not None:
                 raise RuntimeError("the program ended while idle")
-        finally:
-            process.terminate()
-            process.wait(timeout=10)
-            display.close()
     return dealt, wakeups(before, after), len(after), sounds
 
 

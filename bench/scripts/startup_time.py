@@ -14,53 +14,25 @@ import argparse
 import statistics
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import figures  # noqa: E402
-from x11_client import Display  # noqa: E402
+from launch import launched, wait_for_first_frame  # noqa: E402
 from xvfb_display import Xvfb  # noqa: E402
 
 TARGET_MS = 60.0
 
 
-def first_frame_drawn(display, window, height, width):
-    column = display.pixels(window, width // 2, 0, 1, height)
-    return column is not None and any(p & 0xFFFFFF for p in column)
-
-
 def one_run(program, xvfb, settings=None):
-    display = Display(xvfb.display)
-    display.listen_for_new_windows()
     with tempfile.TemporaryDirectory() as config:
         if settings:
             os.makedirs(os.path.join(config, "quorvel"))
             shutil.copyfile(settings, os.path.join(config, "quorvel", "user.reg"))
         env = figures.desktop_environment(xvfb.display, config)
-        started = time.monotonic()
-        process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        try:
-            window = display.wait_for_map(started + 10)
-            if window is None:
-                raise RuntimeError("no window was mapped within 10 s")
-            mapped = time.monotonic()
-            size = display.geometry(window)
-            if size is None:
-                raise RuntimeError("the mapped window went away")
-            width, height = size
-            deadline = mapped + 10
-            while not first_frame_drawn(display, window, height, width):
-                if time.monotonic() > deadline:
-                    raise RuntimeError("the window stayed black for 10 s")
-            drawn = time.monotonic()
-        finally:
-            process.terminate()
-            process.wait(timeout=10)
-            display.close()
+        with launched(program, xvfb.display, env) as (_, display, started):
+            _, _, mapped, drawn = wait_for_first_frame(program, display, started)
     return (mapped - started) * 1000, (drawn - started) * 1000
 
 

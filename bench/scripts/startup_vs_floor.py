@@ -25,7 +25,6 @@ import argparse
 import os
 import shutil
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
@@ -33,7 +32,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import figures  # noqa: E402
 import memory_per_game  # noqa: E402
-from x11_client import Display  # noqa: E402
+from launch import launched, wait_for_first_frame  # noqa: E402
 from xvfb_display import Xvfb  # noqa: E402
 
 MARGIN_MS = 5.0
@@ -79,11 +78,6 @@ class Home:
             shutil.rmtree(self.folder, ignore_errors=True)
 
 
-def first_frame_drawn(display, window, width, height):
-    column = display.pixels(window, width // 2, 0, 1, height)
-    return column is not None and any(p & 0xFFFFFF for p in column)
-
-
 def centre_drawn(display, window, width, height):
     centre = display.pixels(window, width // 2, height // 2, 1, 1)
     return centre is not None and centre[0] & 0xFFFFFF != 0
@@ -92,25 +86,10 @@ def centre_drawn(display, window, width, height):
 def one_run(program, xvfb, home):
     """(ms to mapped, ms to first frame, kB resident 3 s after the first frame, ms to the
     whole window drawn)."""
-    display = Display(xvfb.display)
-    display.listen_for_new_windows()
     folder, env = home.environment(xvfb.display)
     try:
-        started = time.monotonic()
-        process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        try:
-            window = display.wait_for_map(started + 10)
-            if window is None:
-                raise RuntimeError(f"{program}: no window was mapped within 10 s")
-            mapped = time.monotonic()
-            size = display.geometry(window)
-            if size is None:
-                raise RuntimeError(f"{program}: the mapped window went away")
-            while not first_frame_drawn(display, window, *size):
-                if time.monotonic() > mapped + 10:
-                    raise RuntimeError(f"{program}: the window stayed black for 10 s")
-            drawn = time.monotonic()
+        with launched(program, xvfb.display, env) as (process, display, started):
+            window, size, mapped, drawn = wait_for_first_frame(program, display, started)
             while not centre_drawn(display, window, *size):
                 if time.monotonic() > mapped + 10:
                     raise RuntimeError(f"{program}: the window's centre stayed black for 10 s")
@@ -119,10 +98,6 @@ def one_run(program, xvfb, home):
             if process.poll() is not None:
                 raise RuntimeError(f"{program}: ended by itself")
             resident = resident_kb(process.pid)
-        finally:
-            process.terminate()
-            process.wait(timeout=10)
-            display.close()
     finally:
         home.done_with(folder)
     return ((mapped - started) * 1000, (drawn - started) * 1000, resident,
