@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "tools/support/little_endian.h"
+
 namespace cardart {
 
 namespace {
@@ -10,15 +12,8 @@ namespace {
 constexpr std::uint32_t kFileHeaderSize = 14;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    out.push_back(static_cast<std::uint8_t>(value));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
+using tools::Put16;
+using tools::Put32;
 
 // The colours of the image without alpha, in order of first use from the bottom row, or
 // empty when there are more than 256.

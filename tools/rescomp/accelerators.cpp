@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/accelerator_entry.h"
+#include "tools/support/little_endian.h"
 
 namespace rescomp {
 namespace {
@@ -61,11 +62,6 @@ std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     for (std::string word; in >> word;) words.push_back(word);
     return words;
-}
-
-void PutWord(std::uint8_t* at, std::uint16_t value) {
-    at[0] = static_cast<std::uint8_t>(value & 0xFF);
-    at[1] = static_cast<std::uint8_t>(value >> 8);
 }
 
 } // namespace
@@ -173,10 +169,10 @@ AcceleratorResult CompileAccelerators(const std::string& text, const std::string
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& [key, command] = entries[i];
         std::uint8_t entry[AcceleratorEntryBytes] = {};
-        PutWord(entry + AcceleratorFlagsAt,
-                std::uint16_t(key.flags | (i + 1 == entries.size() ? AcceleratorLastEntry : 0)));
-        PutWord(entry + AcceleratorKeyAt, key.virtualKey);
-        PutWord(entry + AcceleratorCommandAt, command);
+        tools::Put16At(entry + AcceleratorFlagsAt,
+                       key.flags | (i + 1 == entries.size() ? AcceleratorLastEntry : 0));
+        tools::Put16At(entry + AcceleratorKeyAt, key.virtualKey);
+        tools::Put16At(entry + AcceleratorCommandAt, command);
         result.item.data.insert(result.item.data.end(), std::begin(entry), std::end(entry));
     }
     return result;
