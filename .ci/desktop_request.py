@@ -7,32 +7,17 @@
 
 `xdotool windowclose` destroys the window instead, and the xdotool of Debian 12 has no
 `windowstate`. Maximising and restoring need a window manager to carry them out. Only the
-standard library: libX11 through ctypes.
+standard library: libX11 through ctypes (x11_library.py).
 """
 import ctypes
-import ctypes.util
 import sys
+
+import x11_library
+from x11_library import XEvent
 
 CLIENT_MESSAGE = 33
 SUBSTRUCTURE_NOTIFY = 1 << 19
 SUBSTRUCTURE_REDIRECT = 1 << 20
-
-
-class XClientMessageEvent(ctypes.Structure):
-    _fields_ = [
-        ("type", ctypes.c_int),
-        ("serial", ctypes.c_ulong),
-        ("send_event", ctypes.c_int),
-        ("display", ctypes.c_void_p),
-        ("window", ctypes.c_ulong),
-        ("message_type", ctypes.c_ulong),
-        ("format", ctypes.c_int),
-        ("data", ctypes.c_long * 5),
-    ]
-
-
-class XEvent(ctypes.Union):
-    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
 
 
 def main() -> int:
@@ -40,18 +25,7 @@ def main() -> int:
         print(__doc__.strip(), file=sys.stderr)
         return 2
     action, window = sys.argv[1], int(sys.argv[2], 0)
-    name = ctypes.util.find_library("X11") or "libX11.so.6"
-    x11 = ctypes.CDLL(name)
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XDefaultRootWindow.restype = ctypes.c_ulong
-    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                               ctypes.POINTER(XEvent)]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11 = x11_library.load()
 
     display = x11.XOpenDisplay(None)
     if not display:

@@ -6,13 +6,14 @@ after the command started each pixel first changed colour.
 
 Prints one line per point: "X,Y MS R G B" with the time in milliseconds (or "none" when the
 pixel kept its colour until the timeout) and the colour it changed to. Reads single pixels
-through libX11 (ctypes), a fraction of a millisecond each, so short delays can be measured.
+through libX11 (ctypes, x11_library.py), a fraction of a millisecond each, so short delays
+can be measured.
 """
-import ctypes
-import ctypes.util
 import subprocess
 import sys
 import time
+
+import x11_library
 
 
 def main():
@@ -25,17 +26,7 @@ def main():
     points = [tuple(int(v) for v in p.split(",")) for p in args[1:split]]
     command = args[split + 1:]
 
-    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XDefaultRootWindow.restype = ctypes.c_ulong
-    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    x11.XGetImage.restype = ctypes.c_void_p
-    x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                              ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-    x11.XGetPixel.restype = ctypes.c_ulong
-    x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
-    x11.XFree.argtypes = [ctypes.c_void_p]
+    x11 = x11_library.load()
     display = x11.XOpenDisplay(None)
     if not display:
         print("cannot open the display", file=sys.stderr)
