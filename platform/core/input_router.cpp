@@ -54,14 +54,7 @@ WPARAM MouseKeyFlags() {
 }
 
 void Queue(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG m;
-    m.hwnd = window;
-    m.message = message;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    m.time = CurrentDriver().Tick();
-    m.pt = Input().cursor;
-    QueueInputMessage(m);
+    QueueInputMessage(Stamp(window, message, wParam, lParam));
 }
 
 // The deepest shown child of `window` under the screen point (the window itself if none).

@@ -69,17 +69,6 @@ bool TakeFrom(std::deque<MSG>& queue, MSG* out, HWND window, UINT low, UINT high
     return false;
 }
 
-MSG Stamp(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG m;
-    m.hwnd = window;
-    m.message = message;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    m.time = CurrentDriver().Tick();
-    m.pt = CursorScreenPosition();
-    return m;
-}
-
 // A character made for a window that has gone since (a dialog closed by the key itself) can
 // never be handed out; kept, it would tell WaitMessage forever that something is ready.
 void DropOrphanedCharacter(QueueState& q) {
@@ -117,6 +106,17 @@ bool TakeReady(MSG* out, HWND window, UINT low, UINT high, bool remove) {
 }
 
 } // namespace
+
+MSG Stamp(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG m;
+    m.hwnd = window;
+    m.message = message;
+    m.wParam = wParam;
+    m.lParam = lParam;
+    m.time = CurrentDriver().Tick();
+    m.pt = CursorScreenPosition();
+    return m;
+}
 
 void QueueInputMessage(const MSG& message) { Queue().input.push_back(message); }
 

@@ -228,6 +228,13 @@ void Restack(Window& window, HWND after) {
     }
 }
 
+// The desktop window is the screen: its outer and its client rectangle alike.
+RECT ScreenRect() {
+    int w = 0, h = 0;
+    CurrentDriver().ScreenSize(w, h);
+    return RECT{0, 0, w, h};
+}
+
 } // namespace
 
 BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
@@ -265,9 +272,7 @@ BOOL GetWindowRect(HWND handle, RECT* rect) {
     Window* window = FindWindow(handle);
     if (!window || !rect) return FALSE;
     if (window->isDesktop) {
-        int w = 0, h = 0;
-        CurrentDriver().ScreenSize(w, h);
-        *rect = RECT{0, 0, w, h};
+        *rect = ScreenRect();
         return TRUE;
     }
     const POINT origin = WindowScreenOrigin(*window);
@@ -281,9 +286,7 @@ BOOL GetClientRect(HWND handle, RECT* rect) {
     Window* window = FindWindow(handle);
     if (!window || !rect) return FALSE;
     if (window->isDesktop) {
-        int w = 0, h = 0;
-        CurrentDriver().ScreenSize(w, h);
-        *rect = RECT{0, 0, w, h};
+        *rect = ScreenRect();
         return TRUE;
     }
     const IntRect client = ClientRectInWindow(*window);
