@@ -200,17 +200,10 @@ LRESULT ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ENABLE:
         Redraw(window);
         return 0;
-    case WM_SETTEXT: {
-        const LRESULT result = DefWindowProc(window, message, wParam, lParam);
-        InvalidateRect(window, nullptr, TRUE);
-        return result;
-    }
     case WM_SETFONT:
         SetControlFont(window, HandleFromParam<HFONT>(wParam));
         if (lParam) Redraw(window);
         return 0;
-    case WM_GETFONT:
-        return static_cast<LRESULT>(GetControlFont(window).value);
     case BM_GETCHECK:
         return static_cast<LRESULT>(state.check);
     case BM_SETCHECK:
@@ -235,12 +228,11 @@ LRESULT ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_NCDESTROY:
         States().Erase(window);
-        ForgetControlFont(window);
         break;
     default:
         break;
     }
-    return DefWindowProc(window, message, wParam, lParam);
+    return TextControlProcedure(window, message, wParam, lParam);
 }
 
 } // namespace platform::ui

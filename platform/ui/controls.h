@@ -41,6 +41,11 @@ private:
     HFONT owned_;
     HGDIOBJ previous_;
 };
+// What the controls with a text and a font (buttons and statics) answer alike, after their own
+// messages: a new text repaints the whole control, WM_GETFONT answers the font it was given,
+// and a control going away forgets it. Anything else goes to DefWindowProc.
+LRESULT TextControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Remembers the font a control was given; the caller keeps it alive.
 void SetControlFont(HWND window, HFONT font);
 HFONT GetControlFont(HWND window);

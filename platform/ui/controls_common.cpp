@@ -70,6 +70,24 @@ HFONT GetControlFont(HWND window) {
 
 void ForgetControlFont(HWND window) { Fonts().erase(window.value); }
 
+LRESULT TextControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SETTEXT: {
+        const LRESULT result = DefWindowProc(window, message, wParam, lParam);
+        InvalidateRect(window, nullptr, TRUE);
+        return result;
+    }
+    case WM_GETFONT:
+        return static_cast<LRESULT>(GetControlFont(window).value);
+    case WM_NCDESTROY:
+        ForgetControlFont(window);
+        break;
+    default:
+        break;
+    }
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
 bool PassMouseThrough(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message < WM_MOUSEMOVE || message > WM_RBUTTONDBLCLK) return false;
     POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};

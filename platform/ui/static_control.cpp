@@ -108,17 +108,10 @@ LRESULT StaticProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case WM_NCHITTEST:
         return -1; // statics never take the mouse: it goes to what lies under them
-    case WM_SETTEXT: {
-        const LRESULT result = DefWindowProc(window, message, wParam, lParam);
-        InvalidateRect(window, nullptr, TRUE);
-        return result;
-    }
     case WM_SETFONT:
         SetControlFont(window, HandleFromParam<HFONT>(wParam));
         if (lParam) InvalidateRect(window, nullptr, TRUE);
         return 0;
-    case WM_GETFONT:
-        return static_cast<LRESULT>(GetControlFont(window).value);
     case WM_ENABLE:
         InvalidateRect(window, nullptr, TRUE);
         return 0;
@@ -133,12 +126,11 @@ LRESULT StaticProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return static_cast<LRESULT>(States().Ensure(window).icon.value);
     case WM_NCDESTROY:
         States().Erase(window);
-        ForgetControlFont(window);
         break;
     default:
         break;
     }
-    return DefWindowProc(window, message, wParam, lParam);
+    return TextControlProcedure(window, message, wParam, lParam);
 }
 
 } // namespace platform::ui
