@@ -110,6 +110,11 @@ void SolPileBaseImpl::Register() {
     }
 }
 
+void SolPileBaseImpl::RegisterForDropsOnly() {
+    Register();
+    Disable();
+}
+
 void SolPileBaseImpl::PaintTableOver() {
     const HWND window = WindowHandle();
     if (!window) return;

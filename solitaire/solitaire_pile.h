@@ -52,6 +52,8 @@ public:
     // Appends the pile to the current view's hotspots, enables it and lets it place itself on
     // the table's size, as after a resize.
     void Register();
+    // The same for a pile whose cards are played off for good: it takes drops but no presses.
+    void RegisterForDropsOnly();
     // Paints the table over the pile, forgets its cards and repaints.
     void Wipe();
     // The same without the repaint: the pile is about to leave the table.

@@ -57,51 +57,26 @@ void Hotspot::Show() {
     Redraw();
 }
 
-std::int16_t Hotspot::Left() {
+RECT Hotspot::Bounds() {
     RECT r;
     GetRect(r);
-    return std::int16_t(r.left);
+    return r;
 }
 
-std::int16_t Hotspot::Top() {
-    RECT r;
-    GetRect(r);
-    return std::int16_t(r.top);
-}
-
-std::int16_t Hotspot::Right() {
-    RECT r;
-    GetRect(r);
-    return std::int16_t(r.right);
-}
-
-std::int16_t Hotspot::Bottom() {
-    RECT r;
-    GetRect(r);
-    return std::int16_t(r.bottom);
-}
-
-std::int16_t Hotspot::RectWidth() {
-    RECT r;
-    GetRect(r);
-    return RectangleWidth(r);
-}
-
-std::int16_t Hotspot::RectHeight() {
-    RECT r;
-    GetRect(r);
-    return RectangleHeight(r);
-}
+std::int16_t Hotspot::Left() { return std::int16_t(Bounds().left); }
+std::int16_t Hotspot::Top() { return std::int16_t(Bounds().top); }
+std::int16_t Hotspot::Right() { return std::int16_t(Bounds().right); }
+std::int16_t Hotspot::Bottom() { return std::int16_t(Bounds().bottom); }
+std::int16_t Hotspot::RectWidth() { return RectangleWidth(Bounds()); }
+std::int16_t Hotspot::RectHeight() { return RectangleHeight(Bounds()); }
 
 bool Hotspot::HitTest(std::int16_t x, std::int16_t y) {
-    RECT r;
-    GetRect(r);
+    const RECT r = Bounds();
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
 bool Hotspot::Overlaps(const RECT& other) {
-    RECT r;
-    GetRect(r);
+    const RECT r = Bounds();
     RECT common;
     return IntersectRect(&common, &r, &other) != FALSE;
 }

@@ -52,6 +52,8 @@ public:
     bool IsShown() const { return Shown; }
     bool IsPile() { return Kind() == KIND_PILE; }
 
+    // GetRect's answer, as a value.
+    RECT Bounds();
     // The sides and size of GetRect.
     std::int16_t Left();
     std::int16_t Top();

@@ -93,9 +93,7 @@ void GolfGame::CreatePiles() {
     Hand->MarkerLit = false;
     Waste = std::make_unique<GolfWastePile>(*this);
     Hand->Register();
-    Waste->Register();
-    // The waste takes no presses (its cards are played off for good) but still takes drops.
-    Waste->Disable();
+    Waste->RegisterForDropsOnly();
     Redraw();
 }
 

@@ -153,9 +153,7 @@ void PyramidGame::CreatePiles() {
     Waste = std::make_unique<PyramidWastePile>(this);
     Waste->Register();
     Discard = std::make_unique<DiscardPile>(*this);
-    Discard->Register();
-    // Registering enabled it; its cards are out of play for good, so it takes no presses.
-    Discard->Disable();
+    Discard->RegisterForDropsOnly();
     Redraw();
 }
 
