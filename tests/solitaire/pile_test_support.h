@@ -33,9 +33,11 @@ protected:
         pile.Cards->Empty();
         for (TCard card : cards) pile.Cards->PushCard(card);
     }
-    COLORREF TablePixel(int x, int y);
-    // A press on the card, noting whether it started a drag, then the release where it was.
+    COLORREF TablePixel(int x, int y) { return TablePixelAt(Table(), POINT{x, y}); }
+    // A press on the card (or at a point of the table), noting whether it started a drag, then
+    // the release where it was.
     bool PressStartsDrag(GenPileOfCards& pile, std::uint16_t i);
+    bool PressStartsDrag(POINT at);
 
     std::vector<std::unique_ptr<GenPileOfCards>> piles;
 };

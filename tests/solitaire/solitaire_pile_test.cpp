@@ -40,16 +40,7 @@ TEST_F(SolPileBaseTest, APileUnderALaterPileThatHoldsCardsIgnoresPresses) {
     auto& under = Add<TSelectPile>({Up(7, 0)}, "Under", 10, 300, 100, 0, 0);
     auto& over = Add<TSelectPile>({Up(8, 0)}, "Over", 10, 330, 120, 0, 0);
     // The press lands on the part of `under` that `over` leaves free.
-    const auto pressUnder = [&] {
-        platform::testing::AdvanceClock(1000);
-        platform::testing::MouseMoveTo(Table(), 305, 105);
-        platform::testing::MouseDown();
-        Settle();
-        const bool started = CurrentDrag.DragActive;
-        platform::testing::MouseUp();
-        Settle();
-        return started;
-    };
+    const auto pressUnder = [&] { return PressStartsDrag(POINT{305, 105}); };
     EXPECT_FALSE(pressUnder());
     EXPECT_EQ(under.Count(), 1);
     over.Wipe();
