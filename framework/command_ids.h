@@ -26,3 +26,6 @@ inline constexpr std::uint16_t CM_UNDO = 130;
 inline constexpr std::uint16_t CM_REDO = 131;
 inline constexpr std::uint16_t CM_RESTART = 132;
 inline constexpr std::uint16_t CM_STATISTICS = 140;
+// The solitaire frame's Options items: the deal kept at the end, deals laid out at once.
+inline constexpr std::uint16_t CM_KEEP_GAME = 220;
+inline constexpr std::uint16_t CM_QUICK_DEAL = 221;

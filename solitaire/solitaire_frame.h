@@ -23,11 +23,9 @@ inline constexpr const char* RedoItemText = "&Redo\tCtrl+Y";
 inline constexpr const char* RestartItemText = "&Restart\tCtrl+R";
 inline constexpr const char* StatisticsItemText = "&Statistics...";
 inline constexpr std::size_t TitleMaxLength = 255;
-// The Options menu's switches for the deal in play: kept when the program ends and dealt
-// again at the next start, and deals laid out at once. Both off at first, stored beside
-// "Sound".
-inline constexpr std::uint16_t CM_KEEP_GAME = 220;
-inline constexpr std::uint16_t CM_QUICK_DEAL = 221;
+// The Options menu's switches for the deal in play (CM_KEEP_GAME, CM_QUICK_DEAL): kept when
+// the program ends and dealt again at the next start, and deals laid out at once. Both off at
+// first, stored beside "Sound".
 inline constexpr const char* KeepGameItemText = "&Continue the last game at start";
 inline constexpr const char* QuickDealItemText = "&Quick deals";
 inline constexpr const char* KeepGameSetting = "KeepGame";
