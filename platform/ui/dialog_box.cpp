@@ -156,7 +156,11 @@ HWND CreateDialogWindow(HINSTANCE instance, DWORD style, const std::string& capt
     EnsureControlClasses();
     EnsureDialogClass();
     style = (style | WS_POPUP) & ~(WS_CHILD | WS_VISIBLE | WS_DISABLED);
-    const DWORD exStyle = (style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0;
+    // Every dialog here runs modally, so the desktop is told it is one (typed a dialog, fixed
+    // in size, given the keyboard) whether or not its template asks for the modal frame; a
+    // caption-less one keeps the frame its template gives it, since we draw that frame.
+    const bool captioned = (style & WS_CAPTION) == WS_CAPTION;
+    const DWORD exStyle = (style & DS_MODALFRAME) || captioned ? WS_EX_DLGMODALFRAME : 0;
     const HWND dialog = CreateWindowEx(exStyle, kDialogClass, caption.c_str(), style, at.x, at.y,
                                        client.cx, client.cy, owner, HMENU(), instance, nullptr);
     if (!dialog) return HWND();

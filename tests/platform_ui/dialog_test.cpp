@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui_fixture.h"
+#include "platform/testing/headless_access.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -74,6 +75,32 @@ TEST_F(DialogTest, MissingOrDamagedTemplateAnswersMinusOneWithoutRunning) {
     EXPECT_EQ(record.initParam, 0) << "no dialog procedure call";
     EXPECT_TRUE(UnansweredModals().empty()) << "no dialog opened";
     EXPECT_EQ(TopLevelWindows().size(), 1u);
+}
+
+// A captioned dialog whose template does not ask for the modal frame (as the pile
+// information box's does not) is still a modal dialog to the desktop.
+TEST_F(DialogTest, EveryCaptionedDialogIsAModalDialogToTheDesktop) {
+    const struct {
+        const char* style;
+        bool modalFrame;
+    } cases[] = {{"0x80C800C0", true}, {"0x80C80040", false}};
+    for (const auto& c : cases) {
+        RegisterTemplate("STYLED", std::string("dialog \"STYLED\"\nposition 20 30\nsize 120 60\n") +
+                                       "style " + c.style + "\ncaption \"Styled\"\nfont 9 \"Arial\"\n" +
+                                       "control 1 DEFPUSHBUTTON \"OK\" 60 40 50 14\n");
+        platform::NativeWindowRequest seen;
+        OnNextModal([&](HWND dialog) {
+            for (platform::NativeWindowId id = 1; id < 64; ++id) {
+                const auto* state = platform::testing::Headless().Find(id);
+                if (state && state->request.title == "Styled") seen = state->request;
+            }
+            PressButton(dialog, "OK");
+        });
+        EXPECT_EQ(Run("STYLED"), IDOK) << c.style;
+        EXPECT_EQ(seen.kind, platform::NativeWindowKind::Dialog) << c.style;
+        EXPECT_TRUE(seen.modal) << c.style << (c.modalFrame ? "" : " (no modal frame asked)");
+        EXPECT_NE(seen.owner, 0u) << c.style;
+    }
 }
 
 TEST_F(DialogTest, TemplateNameIsMatchedWithoutRegardToCase) {
