@@ -45,6 +45,9 @@ void PressKey(UINT virtualKey, bool alt = false, bool shift = false, bool contro
 void TypeText(const std::string& text);
 // The desktop takes the focus away (as in the middle of a drag).
 void LoseFocus(HWND topLevel);
+// ... and gives it back; takes the keyboard for a moment for a shortcut of its own.
+void GainFocus(HWND topLevel);
+void DesktopTakesKeys(HWND topLevel);
 // The desktop's close button, resize, minimise, maximise, restore.
 void RequestClose(HWND topLevel);
 void DesktopResize(HWND topLevel, int width, int height);

@@ -111,7 +111,10 @@ void RouteMouse(const DriverEvent& e) {
     in.cursor = screen;
     const int buttonKey = e.button == 3 ? 2 : e.button == 2 ? 4 : 1;
     const WPARAM flagsBefore = MouseKeyFlags();
-    if (e.type == DriverEvent::Type::ButtonDown) in.keys[buttonKey] = true;
+    if (e.type == DriverEvent::Type::ButtonDown) {
+        in.keys[buttonKey] = true;
+        in.altAlone = false;
+    }
     if (e.type == DriverEvent::Type::ButtonUp) in.keys[buttonKey] = false;
 
     Window* target = FindWindow(Focus().capture);
@@ -195,9 +198,13 @@ void RouteKey(const DriverEvent& e) {
     InputState& in = Input();
     const UINT key = e.key & 0xFF;
     const bool down = e.type == DriverEvent::Type::KeyDown;
+    const bool repeat = down && in.keys[key];
     NoteModifiers(e, down);
     in.keys[key] = down;
-    if (down) in.altAlone = key == VK_MENU;
+    // Alt alone opens the menu: pressed while the keyboard was ours, with nothing else
+    // pressed before its release (another key, a button, the focus going or the desktop
+    // taking the keys for a shortcut of its own, as Alt+Tab does).
+    if (down && !(repeat && key == VK_MENU)) in.altAlone = key == VK_MENU;
     if (!down && key == VK_MENU) {
         in.lastAltAlone = in.altAlone;
         in.altAlone = false;
@@ -213,6 +220,10 @@ void RouteKey(const DriverEvent& e) {
 }
 
 void RouteWindowEvent(const DriverEvent& e) {
+    if (e.type == DriverEvent::Type::FocusLost || e.type == DriverEvent::Type::FocusGained ||
+        e.type == DriverEvent::Type::KeysTaken) {
+        Input().altAlone = false;
+    }
     Window* top = FindByNative(e.window);
     if (!top) return;
     switch (e.type) {

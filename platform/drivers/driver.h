@@ -51,6 +51,7 @@ struct DriverEvent {
         Expose,       // the desktop needs the window's pixels again
         Quit,         // the session is ending
         FrameChanged, // the desktop framed the window anew: another outer rectangle, same surface
+        KeysTaken,    // the desktop took the keyboard for a shortcut of its own, keys held meanwhile
     };
     Type type = Type::MouseMove;
     NativeWindowId window = 0;

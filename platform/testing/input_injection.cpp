@@ -135,6 +135,10 @@ void TypeText(const std::string& text) {
 
 void LoseFocus(HWND topLevel) { PushWindowEvent(topLevel, DriverEvent::Type::FocusLost); }
 
+void GainFocus(HWND topLevel) { PushWindowEvent(topLevel, DriverEvent::Type::FocusGained); }
+
+void DesktopTakesKeys(HWND topLevel) { PushWindowEvent(topLevel, DriverEvent::Type::KeysTaken); }
+
 void RequestClose(HWND topLevel) { PushWindowEvent(topLevel, DriverEvent::Type::CloseRequest); }
 
 void RequestQuitAt(DWORD tick) {

@@ -1,5 +1,7 @@
 // Keys: the focus window gets them; Alt and F10 go to the menu code through the default
 // window procedure; Alt+F4 closes.
+#include <functional>
+
 #include "core_test_support.h"
 #include "platform/core/nonclient.h"
 
@@ -76,6 +78,39 @@ TEST_F(KeyboardInputTest, AltWithAnotherKeyIsNotAMenuTap) {
     KeyUp(VK_MENU);
     RunUntilIdle();
     EXPECT_TRUE(MenuKeys().empty());
+}
+
+// Alt+Tab away and back, a shortcut the desktop keeps for itself (Alt+F10 under some window
+// managers), a click with Alt held: the release that follows is no menu tap.
+TEST_F(KeyboardInputTest, AltWhoseReleaseFollowsSomethingElseIsNotAMenuTap) {
+    struct Case {
+        const char* what;
+        std::function<void(HWND)> between;
+    };
+    const Case cases[] = {
+        {"the focus went and came back", [](HWND frame) { LoseFocus(frame); GainFocus(frame); }},
+        {"the desktop took the keys", [](HWND frame) { DesktopTakesKeys(frame); }},
+        {"a click", [](HWND frame) { Click(frame, 50, 50); }},
+        {"another key, released first", [](HWND) { PressKey(VK_F2, true); }},
+    };
+    for (const Case& c : cases) {
+        HWND frame = FrameWithMenu();
+        Settle();
+        MenuKeys().clear();
+        KeyDown(VK_MENU, true);
+        RunUntilIdle();
+        c.between(frame);
+        RunUntilIdle();
+        KeyUp(VK_MENU);
+        RunUntilIdle();
+        EXPECT_TRUE(MenuKeys().empty()) << c.what;
+        KeyDown(VK_MENU, true);
+        KeyDown(VK_MENU, true); // held: the key repeats
+        KeyUp(VK_MENU);
+        RunUntilIdle();
+        EXPECT_EQ(MenuKeys(), std::vector<unsigned>{0}) << c.what << ", then a tap of its own";
+        DestroyWindow(frame);
+    }
 }
 
 TEST_F(KeyboardInputTest, AltF4AndTheDesktopsCloseButtonCloseTheWindow) {
