@@ -255,7 +255,7 @@ void RouteWindowEvent(const DriverEvent& e) {
     }
     case DriverEvent::Type::Minimized: DesktopMinimized(*top); break;
     case DriverEvent::Type::Maximized:
-        if (!top->maximized || top->minimized) MaximizeWindowState(*top, false);
+        if (!top->maximized || top->minimized) MaximizeWindowState(*top);
         break;
     case DriverEvent::Type::Restored: RestoreWindowState(*top, false); break;
     case DriverEvent::Type::FocusLost: {

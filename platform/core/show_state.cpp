@@ -76,7 +76,7 @@ int ScreenWidthHeight(bool height) {
     return height ? h : w;
 }
 
-void Maximize(Window& window, bool tellDriver) {
+void Maximize(Window& window) {
     const HWND handle = window.handle;
     SaveRestorePlacement(window);
     const bool wasMinimized = window.minimized;
@@ -95,8 +95,11 @@ void Maximize(Window& window, bool tellDriver) {
         const int height = limits.ptMaxSize.y > 0 ? limits.ptMaxSize.y : ScreenWidthHeight(true);
         const RECT surface = SurfaceRectFromOuter(*w, limits.ptMaxPosition.x, limits.ptMaxPosition.y, width, height);
         const bool sameSize = surface.right - surface.left == w->width && surface.bottom - surface.top == w->height;
+        // The desktop is told the state alone (by ShowWindow) and gives the window its
+        // maximised size itself: told that size first, it would keep it as the window's
+        // normal one and give it back on a restore.
         ApplyPlacement(*w, surface.left, surface.top, surface.right - surface.left,
-                       surface.bottom - surface.top, true, true, tellDriver);
+                       surface.bottom - surface.top, true, true, false);
         if (sameSize || wasMinimized) {
             if (Window* again = FindWindow(handle)) SendSizeMessage(*again, SIZE_MAXIMIZED);
         }
@@ -123,7 +126,7 @@ void RestoreWindowState(Window& window, bool tellDriver) {
     }
 }
 
-void MaximizeWindowState(Window& window, bool tellDriver) { Maximize(window, tellDriver); }
+void MaximizeWindowState(Window& window) { Maximize(window); }
 
 void MinimizeWindowState(Window& window) {
     if (window.minimized) return;
@@ -165,7 +168,7 @@ BOOL ShowWindow(HWND handle, int command) {
         if (window->minimized || window->maximized) RestoreWindowState(*window, true);
         break;
     case SW_SHOWMAXIMIZED:
-        if (!window->maximized || window->minimized) Maximize(*window, true);
+        if (!window->maximized || window->minimized) Maximize(*window);
         break;
     case SW_MINIMIZE:
     case SW_SHOWMINIMIZED:

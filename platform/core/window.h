@@ -133,7 +133,7 @@ void ApplyPlacement(Window& window, int x, int y, int width, int height, bool mo
                     bool tellDriver);
 // State changes shared by ShowWindow and the desktop's own minimise, maximise and restore.
 void RestoreWindowState(Window& window, bool tellDriver);
-void MaximizeWindowState(Window& window, bool tellDriver);
+void MaximizeWindowState(Window& window);
 void MinimizeWindowState(Window& window);
 // The desktop minimised the window: it is minimised, or shown again where the player may not.
 void DesktopMinimized(Window& window);

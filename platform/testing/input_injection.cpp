@@ -195,9 +195,15 @@ void DesktopRestore(HWND topLevel) {
     Headless().SetShowStateByDesktop(id, ShowState::Normal);
     PushWindowEvent(topLevel, DriverEvent::Type::Restored);
     PushWindowEvent(topLevel, DriverEvent::Type::FrameChanged);
-    if (const auto it = placementsBeforeMaximize.find(id); wasMaximized && it != placementsBeforeMaximize.end()) {
-        DesktopPlacement p = it->second;
-        placementsBeforeMaximize.erase(it);
+    const auto it = placementsBeforeMaximize.find(id);
+    if (wasMaximized) {
+        // A window the program maximised itself goes back to the placement the desktop
+        // knew for it before.
+        DesktopPlacement p = it != placementsBeforeMaximize.end()
+                                 ? it->second
+                                 : DesktopPlacement{native->request.x, native->request.y,
+                                                    native->request.width, native->request.height};
+        if (it != placementsBeforeMaximize.end()) placementsBeforeMaximize.erase(it);
         // The window manager gives the size back within the limits it holds then.
         if (native->limitsTold > 0) {
             p.width = std::max(p.width, native->minWidth);

@@ -158,6 +158,39 @@ TEST_F(PlacementTest, AnyNonzeroStoredFlagStartsMaximised) {
     EXPECT_TRUE(IsZoomed(app->Frame().Handle));
 }
 
+// Started maximised, the window is given to the desktop at its stored normal placement, so
+// that restoring it brings that placement back (the file keeps it throughout).
+TEST_F(PlacementTest, AStartInTheMaximisedStateRestoresToTheStoredPlacement) {
+    {
+        TestApp writer;
+        writer.WriteInteger("Frame", "X", 150);
+        writer.WriteInteger("Frame", "Y", 100);
+        writer.WriteInteger("Frame", "W", 600);
+        writer.WriteInteger("Frame", "H", 450);
+        writer.WriteInteger("Frame", "Maximized", 1);
+    }
+    auto app = MakeApplication<TestApp>();
+    const HWND window = app->Frame().Handle;
+    RunUntilIdle();
+    ASSERT_TRUE(IsZoomed(window));
+    EXPECT_EQ(Stored("W"), 600);
+    EXPECT_EQ(Stored("Maximized"), 1);
+    DesktopRestore(window);
+    RunUntilIdle();
+    ASSERT_FALSE(IsZoomed(window));
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(outer.left, 150);
+    EXPECT_EQ(outer.top, 100);
+    EXPECT_EQ(outer.right - outer.left, 600);
+    EXPECT_EQ(outer.bottom - outer.top, 450);
+    EXPECT_EQ(Stored("X"), 150);
+    EXPECT_EQ(Stored("Y"), 100);
+    EXPECT_EQ(Stored("W"), 600);
+    EXPECT_EQ(Stored("H"), 450);
+    EXPECT_EQ(Stored("Maximized"), 0);
+}
+
 // Three displays: a primary one with a panel along its bottom, a taller one to its right,
 // and a small one below the primary.
 struct FitCase {
