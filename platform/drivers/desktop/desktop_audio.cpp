@@ -134,7 +134,7 @@ void DesktopAudio::Feed(std::uint8_t* stream, int length) {
     }
 }
 
-void DesktopAudio::Play(const PcmSound& sound) {
+void DesktopAudio::Play(const PcmSound& sound, const std::function<void()>& whileWaiting) {
     if (sound.samples.empty() || sound.rate <= 0 || sound.channels < 1 || sound.channels > 2)
         return;
     std::unique_lock life(life_);
@@ -153,16 +153,30 @@ void DesktopAudio::Play(const PcmSound& sound) {
     }
     SDL_PauseAudioDevice(device_, 0);
     Clock::time_point end;
-    {
-        std::unique_lock lock(feed_);
-        // A device that stops taking samples must not hang the program.
-        const bool done = delivered_.wait_for(lock, length + std::chrono::seconds(2),
-                                              [this] { return lastDelivered_; });
-        // The buffer that carried the end starts sounding about one period after it was
-        // handed over (the one before it is playing then), and the end is its last frame.
-        end = done ? lastAt_ + FramesToTime(have_.periodFrames + lastFrames_, have_.rate) : Clock::now();
-        pending_.clear();
-        at_ = 0;
+    // A device that stops taking samples must not hang the program.
+    const Clock::time_point giveUp = Clock::now() + length + std::chrono::seconds(2);
+    for (;;) {
+        {
+            std::unique_lock lock(feed_);
+            const auto slice = whileWaiting ? std::min<Clock::duration>(kWaitSlice, giveUp - Clock::now())
+                                            : giveUp - Clock::now();
+            const bool done = delivered_.wait_for(lock, slice, [this] { return lastDelivered_; });
+            if (done || Clock::now() >= giveUp) {
+                // The buffer that carried the end starts sounding about one period after it
+                // was handed over (the one before it is playing then), and the end is its
+                // last frame.
+                end = done ? lastAt_ + FramesToTime(have_.periodFrames + lastFrames_, have_.rate)
+                           : Clock::now();
+                pending_.clear();
+                at_ = 0;
+                break;
+            }
+        }
+        if (whileWaiting) whileWaiting();
+    }
+    while (whileWaiting && Clock::now() + kWaitSlice < end) {
+        std::this_thread::sleep_for(kWaitSlice);
+        whileWaiting();
     }
     std::this_thread::sleep_until(end);
     // Paused between sounds; closed once nothing has played for a while.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -27,8 +28,10 @@ public:
     ~DesktopAudio();
 
     // Plays the sound to its end: returns when its last sample has been played. Without a
-    // device nothing plays and it returns at once.
-    void Play(const PcmSound& sound);
+    // device nothing plays and it returns at once. `whileWaiting`, when given, is called at
+    // least every kWaitSlice while the sound plays.
+    static constexpr std::chrono::milliseconds kWaitSlice{20};
+    void Play(const PcmSound& sound, const std::function<void()>& whileWaiting = {});
 
     // Closes the device (and the audio subsystem) now if no sound is playing; the next sound
     // opens it again. The closer thread calls this once the device has lingered.

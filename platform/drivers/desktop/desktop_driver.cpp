@@ -1,10 +1,14 @@
 #include "platform/drivers/desktop/desktop_driver.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <string>
 #include <system_error>
 #include <thread>
+
+#include <unistd.h>
 
 #include "platform/base/process_environment.h"
 #include "platform/drivers/desktop/desktop_signals.h"
@@ -15,9 +19,26 @@
 
 namespace platform {
 
+namespace {
+
+// libdbus looks for the session bus in DBUS_SESSION_BUS_ADDRESS, then at the user's runtime
+// folder, and else launches one; an address it cannot use ends the search instead. Set for
+// this process only: a program we start gets the environment we were given.
+void StayOffAbsentSessionBus() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        const std::string bus = std::string(runtime) + "/bus";
+        if (access(bus.c_str(), F_OK) == 0) return;
+    }
+    SetForThisProcessOnly("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+} // namespace
+
 DesktopDriver::DesktopDriver() = default;
 
 DesktopDriver::~DesktopDriver() {
+    if (watching_) SDL_DelEventWatch(WatchEvent, this);
     // The audio device, the pictures and the windows go before SDL itself.
     audio_.reset();
     pictures_.reset();
@@ -39,13 +60,26 @@ bool DesktopDriver::Start(void (*meanwhile)()) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Without a desktop to talk to, SDL would fall back to its invisible offscreen driver
     // and the program would run unseen; refuse instead, before any library prints noise.
+    // The program is shown through X (Xwayland on a Wayland desktop): SDL's Wayland start
+    // can crash where no X server runs beside the compositor, so it is never tried unless
+    // the user asks for it.
     const bool chosenByUser = std::getenv("SDL_VIDEODRIVER") != nullptr;
     const bool x11 = std::getenv("DISPLAY") != nullptr;
     const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
     if (!chosenByUser) {
-        if (!x11 && !wayland) return false;
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+        if (!x11) {
+            if (wayland) {
+                std::fputs("pellix: this Wayland desktop runs no X server (DISPLAY is not set); "
+                           "Pellix Solitaire needs Xwayland to show its window\n",
+                           stderr);
+            }
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
+    // Without a session bus SDL's start would have libdbus launch one (dbus-launch), whose
+    // daemon outlives the program; nothing here needs a bus that is not already running.
+    StayOffAbsentSessionBus();
     // The program takes no typed text, so X's input method needs no compose table; reading
     // it costs more start-up time than everything else SDL does to open the display. A
     // user's own setting is kept, and the browser we may start keeps the player's compose key.
@@ -67,6 +101,10 @@ bool DesktopDriver::Start(void (*meanwhile)()) {
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     videoUp_ = true;
+    // The raw X events, for the one SDL passes over (the keyboard taken by a grab).
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    SDL_AddEventWatch(WatchEvent, this);
+    watching_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool desktop = driver && (!std::strcmp(driver, "x11") || !std::strcmp(driver, "wayland"));
     if (!desktop && !chosenByUser) {
@@ -238,6 +276,7 @@ void DesktopDriver::SetShowState(NativeWindowId id, ShowState state) {
         SDL_HideWindow(window);
         break;
     case ShowState::Normal:
+        if (Details* details = DetailsOf(id)) details->maximized = false;
         PrepareToShow(id, window);
         SDL_ShowWindow(window);
         if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) SDL_RestoreWindow(window);
@@ -251,12 +290,24 @@ void DesktopDriver::SetShowState(NativeWindowId id, ShowState state) {
         SDL_ShowWindow(window);
         SDL_MinimizeWindow(window);
         break;
-    case ShowState::Maximized:
+    case ShowState::Maximized: {
         // Asked before mapping, the desktop maps it maximised instead of resizing it later.
+        // The window manager gives it the size and keeps the size it has now as the one to
+        // restore; without a window manager nobody does, so it is done here.
+        Details* details = DetailsOf(id);
+        if (details) details->maximized = true;
         SDL_MaximizeWindow(window);
         SDL_ShowWindow(window);
+        if (details && details->onX11 && !WindowManagerMaximizes(details->x11)) {
+            SDL_Rect usable{};
+            if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) == 0) {
+                SDL_SetWindowPosition(window, usable.x, usable.y);
+                SDL_SetWindowSize(window, usable.w, usable.h);
+            }
+        }
         RefreshFrame(id);
         break;
+    }
     }
 }
 
@@ -341,18 +392,25 @@ std::uint32_t DesktopDriver::Tick() {
         std::chrono::duration_cast<std::chrono::milliseconds>(uptime).count());
 }
 
+void DesktopDriver::TakeEventsWhileWaiting() {
+    // SDL answers a ping as it reads it; the rest waits in its queue for the program.
+    if (videoUp_) SDL_PumpEvents();
+}
+
 void DesktopDriver::SleepUntil(std::uint32_t tick) {
     // Signed difference so the comparison survives the clock wrapping after 49 days.
     for (;;) {
+        TakeEventsWhileWaiting();
         const auto left = static_cast<std::int32_t>(tick - Tick());
         if (left <= 0) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(left));
+        const auto slice = std::min<std::uint32_t>(static_cast<std::uint32_t>(left), kWaitSlice);
+        std::this_thread::sleep_for(std::chrono::milliseconds(slice));
     }
 }
 
 void DesktopDriver::PlayPcm(const PcmSound& sound) {
     if (!audio_) audio_ = std::make_unique<DesktopAudio>();
-    audio_->Play(sound);
+    audio_->Play(sound, [this] { TakeEventsWhileWaiting(); });
 }
 
 void DesktopDriver::ScreenSize(int& width, int& height) {

@@ -59,6 +59,7 @@ private:
         bool onX11 = false;
         X11Target x11;
         FrameExtents frame; // real pixels
+        bool maximized = false; // as the program was last told
     };
 
     SDL_Window* Find(NativeWindowId id) const;
@@ -74,9 +75,22 @@ private:
     // when the focused window goes and a click does not bring it. These two do what a
     // window manager would.
     void PassKeyboardToOwner(NativeWindowId leaving);
+    // While the program's thread waits (a deal's pause, a sound, a flight): the display's
+    // events are taken in, so that SDL answers the window manager's pings, and kept for later.
+    void TakeEventsWhileWaiting();
+    // Sees every event as SDL queues it, waits included: a window grown meanwhile has the new
+    // part of its picture filled at once.
+    static int WatchEvent(void* self, SDL_Event* event);
+    // A size change the window manager told before the state change that made it (icewm does,
+    // both ways): the state change comes first to the program.
+    void TellStateBeforeSize(const SDL_Event& event, std::vector<DriverEvent>& out);
     void TakeKeyboardForPress(NativeWindowId pressed);
 
     bool videoUp_ = false;
+    bool watching_ = false;
+    // How long a wait goes at most without taking in the display's events (ms): a window
+    // manager's ping is answered well within 100 ms.
+    static constexpr std::uint32_t kWaitSlice = 20;
     std::map<NativeWindowId, WindowPtr> windows_;
     std::map<NativeWindowId, NativeWindowId> owners_; // a window's owner, for those with one
     NativeWindowId grabWindow_ = 0; // holds the pointer while a button is down

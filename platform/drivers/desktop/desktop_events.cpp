@@ -146,10 +146,49 @@ bool DesktopDriver::ServerRepaints(const DriverEvent& event) {
     return details && details->onX11 && pictures_->Holds(details->x11.window);
 }
 
+int DesktopDriver::WatchEvent(void* self, SDL_Event* event) {
+    auto* driver = static_cast<DesktopDriver*>(self);
+    if (!event || event->type != SDL_WINDOWEVENT || event->window.event != SDL_WINDOWEVENT_SIZE_CHANGED ||
+        !driver->pictures_) {
+        return 0;
+    }
+    // The server shows a window's background where the program has not drawn yet; grown
+    // during a wait, the window would show copies of its picture side by side until then.
+    const Details* details = driver->DetailsOf(event->window.windowID);
+    if (details && details->onX11) {
+        driver->pictures_->Cover(details->x11, event->window.data1, event->window.data2);
+    }
+    return 0;
+}
+
+void DesktopDriver::TellStateBeforeSize(const SDL_Event& event, std::vector<DriverEvent>& out) {
+    if (event.type != SDL_WINDOWEVENT || event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
+    Details* details = DetailsOf(event.window.windowID);
+    if (!details || !details->onX11 || details->kind != NativeWindowKind::Frame) return;
+    const bool maximized = ReadMaximizedState(details->x11);
+    if (maximized == details->maximized) return;
+    out.push_back(EventFor(maximized ? Type::Maximized : Type::Restored, event.window.windowID,
+                           static_cast<Uint16>(SDL_GetModState())));
+}
+
 void DesktopDriver::Translate(const SDL_Event& event, std::vector<DriverEvent>& out) {
     if (event.type == SDL_MOUSEBUTTONDOWN) TakeKeyboardForPress(event.button.windowID);
     const std::size_t first = out.size();
+    if (const unsigned long grabbedFrom = KeyboardGrabbedFrom(event)) {
+        for (const auto& [id, details] : details_) {
+            if (details.onX11 && details.x11.window == grabbedFrom) {
+                out.push_back(EventFor(Type::KeysTaken, id, 0));
+            }
+        }
+    }
+    TellStateBeforeSize(event, out);
     TranslateSdlEvent(event, out);
+    for (std::size_t i = first; i < out.size(); ++i) {
+        Details* details = DetailsOf(out[i].window);
+        if (!details) continue;
+        if (out[i].type == Type::Maximized) details->maximized = true;
+        if (out[i].type == Type::Restored) details->maximized = false;
+    }
     if (grabWindow_) {
         SDL_Window* window = Find(grabWindow_);
         for (std::size_t i = first; i < out.size(); ++i) RedirectToGrab(out[i], grabWindow_, window);

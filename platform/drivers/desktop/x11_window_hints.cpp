@@ -185,4 +185,25 @@ void RequestActivation(const X11Target& target) {
     XFlush(DisplayOf(target));
 }
 
+bool WindowManagerMaximizes(const X11Target& target) {
+    return WindowManagerOffers(target, "_NET_WM_STATE_MAXIMIZED_VERT");
+}
+
+bool ReadMaximizedState(const X11Target& target) {
+    const std::vector<Atom> states = ReadAtoms(target, target.window, Intern(target, "_NET_WM_STATE"));
+    return Contains(states, Intern(target, "_NET_WM_STATE_MAXIMIZED_VERT")) &&
+           Contains(states, Intern(target, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+unsigned long KeyboardGrabbedFrom(const SDL_Event& event) {
+    if (event.type != SDL_SYSWMEVENT || !event.syswm.msg ||
+        event.syswm.msg->subsystem != SDL_SYSWM_X11) {
+        return 0;
+    }
+    const XEvent& x = event.syswm.msg->msg.x11.event;
+    // SDL passes over focus changes made by grabs; they still end a key held meanwhile.
+    if (x.type != FocusOut || x.xfocus.mode != NotifyGrab) return 0;
+    return x.xfocus.window;
+}
+
 } // namespace platform

@@ -37,5 +37,12 @@ FrameExtents ReadFrameExtents(const X11Target& target);
 void MoveInside(const X11Target& target, int x, int y, const FrameExtents& frame);
 // Asks the window manager to give the window the keyboard and bring it up (a dialog opening).
 void RequestActivation(const X11Target& target);
+// Whether a window manager runs that maximises windows (one that follows EWMH).
+bool WindowManagerMaximizes(const X11Target& target);
+// Whether the window manager keeps the window maximised (both ways) at this moment.
+bool ReadMaximizedState(const X11Target& target);
+// The X window that one of SDL's raw X events says lost the keyboard to a grab (the window
+// manager taking a key combination of its own, such as Alt+Tab), 0 for any other event.
+unsigned long KeyboardGrabbedFrom(const SDL_Event& event);
 
 } // namespace platform

@@ -125,7 +125,7 @@ void X11WindowPictures::Refuse(Picture& picture) {
     refused_.insert(target.window);
 }
 
-bool X11WindowPictures::MakePixmap(Picture& picture, int width, int height) {
+bool X11WindowPictures::MakePixmap(Picture& picture, int width, int height, unsigned long fill) {
     Display* display = DisplayOf(picture.target.display);
     const Window window = picture.target.window;
     if (!picture.visual) {
@@ -155,7 +155,7 @@ bool X11WindowPictures::MakePixmap(Picture& picture, int width, int height) {
     // The new picture starts as the program's surface does after a resize: what it held
     // before at the top-left, black elsewhere (new windows hold nothing but black). Made on
     // the server, so a resize sends no more than what is drawn afterwards.
-    XSetForeground(display, gc, 0);
+    XSetForeground(display, gc, fill);
     XFillRectangle(display, pixmap, gc, 0, 0, static_cast<unsigned>(width),
                    static_cast<unsigned>(height));
     if (picture.pixmap) {
@@ -170,6 +170,28 @@ bool X11WindowPictures::MakePixmap(Picture& picture, int width, int height) {
     picture.height = height;
     XSetWindowBackgroundPixmap(display, window, pixmap);
     return true;
+}
+
+void X11WindowPictures::Cover(const X11Target& target, int width, int height) {
+    auto found = pictures_.find(target.window);
+    if (found == pictures_.end() || !found->second.pixmap) return;
+    Picture& picture = found->second;
+    if (width <= picture.width && height <= picture.height) return;
+    Display* display = DisplayOf(target.display);
+    unsigned long fill = 0;
+    if (XImage* edge = XGetImage(display, picture.pixmap, picture.width - 1, picture.height / 2,
+                                 1, 1, AllPlanes, ZPixmap)) {
+        fill = XGetPixel(edge, 0, 0);
+        XDestroyImage(edge);
+    }
+    // Only ever larger: what the picture held stays at the top-left, where the surface's
+    // rows still find it.
+    if (!MakePixmap(picture, std::max(width, picture.width), std::max(height, picture.height), fill)) {
+        Refuse(picture);
+        return;
+    }
+    XClearWindow(display, target.window);
+    XFlush(display);
 }
 
 bool X11WindowPictures::Present(const X11Target& target, Surface& surface, const IntRect& area,

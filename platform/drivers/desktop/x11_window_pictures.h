@@ -49,6 +49,10 @@ public:
     // refused the picture (the caller shows it another way, the surface holding all its
     // pixels). A surface of another size than the last one is sent whole.
     bool Present(const X11Target& target, Surface& surface, const IntRect& area, int scale);
+    // The window has grown to width x height real pixels before the program drew it again:
+    // the picture grows with it, the new part in the colour at the picture's right edge
+    // (the table's, for the main window), so the server shows no copies of it there.
+    void Cover(const X11Target& target, int width, int height);
     // Whether the server holds a picture of the window, so that it repaints it by itself.
     bool Holds(unsigned long window) const;
     // Before the window is destroyed: frees its pixmap and lets go of its surface.
@@ -75,7 +79,7 @@ private:
     };
 
     // A pixmap of the given size for the window, made its background; false if refused.
-    bool MakePixmap(Picture& picture, int width, int height);
+    bool MakePixmap(Picture& picture, int width, int height, unsigned long fill = 0);
     static void FreePixmap(Picture& picture);
     // Shown another way from now on: the surface takes back its pixels first.
     void Refuse(Picture& picture);
