@@ -28,7 +28,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScaleCase{"Nothing", {nullptr, nullptr, nullptr, 0, kLarge, kLargeHigh}, 1},
         ScaleCase{"PellixScaleWins", {"3", "2", "2", 192, kLarge, kLargeHigh}, 3},
-        ScaleCase{"PellixScaleAsGivenOnASmallScreen", {"2", nullptr, nullptr, 0, 1024, 768}, 2},
+        ScaleCase{"PellixScaleLoweredOnASmallScreen", {"2", nullptr, nullptr, 0, 1024, 768}, 1},
+        ScaleCase{"PellixScaleFourLoweredToThree", {"4", nullptr, nullptr, 0, kLarge, kLargeHigh}, 3},
+        ScaleCase{"PellixScaleEightLoweredToTwo", {"8", nullptr, nullptr, 0, 2560, 1600}, 2},
+        ScaleCase{"PellixScaleNineIsNone", {"9", "2", nullptr, 0, kLarge, kLargeHigh}, 2},
+        ScaleCase{"PellixScaleNegativeIsNone", {"-1", nullptr, nullptr, 0, kLarge, kLargeHigh}, 1},
+        ScaleCase{"AbsurdQtFactorIsNone", {nullptr, nullptr, "100", 0, kLarge, kLargeHigh}, 1},
+        ScaleCase{"AbsurdGdkScaleFallsToQt", {nullptr, "9", "2", 0, kLarge, kLargeHigh}, 2},
+        ScaleCase{"AbsurdXftDpiIsNone", {nullptr, nullptr, nullptr, 5000, kLarge, kLargeHigh}, 1},
         ScaleCase{"PellixScaleUnusableFallsThrough", {"two", "2", nullptr, 0, kLarge, kLargeHigh}, 2},
         ScaleCase{"PellixScaleOutOfRange", {"0", nullptr, nullptr, 0, kLarge, kLargeHigh}, 1},
         ScaleCase{"GdkScale", {nullptr, "2", nullptr, 0, kLarge, kLargeHigh}, 2},
@@ -40,6 +47,30 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"DesktopScaleLoweredToFit800x600", {nullptr, "2", nullptr, 0, 1280, 1024}, 1},
         ScaleCase{"DesktopScaleThreeLoweredToTwo", {nullptr, "3", nullptr, 0, 2560, 1440}, 2}),
     [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+
+// What was asked and not used as asked is told, a line each; a scale used as asked is not.
+TEST(DisplayScale, NotesSayWhatWasAskedAndWhatIsUsed) {
+    const struct {
+        ScaleSources sources;
+        const char* notes;
+    } cases[] = {
+        {{"4", nullptr, nullptr, 0, 3840, 2160},
+         "pellix: PELLIX_SCALE=4 asks for scale 4; scale 3 is used, the largest at which 800 x 600 "
+         "fits the 3840 x 2160 screen\n"},
+        {{"abc", nullptr, nullptr, 0, 3840, 2160},
+         "pellix: PELLIX_SCALE=\"abc\" is no scale (a number from 1 to 8): not used\n"},
+        {{"0", nullptr, "9", 0, 3840, 2160},
+         "pellix: PELLIX_SCALE=\"0\" is no scale (a number from 1 to 8): not used\n"
+         "pellix: QT_SCALE_FACTOR=\"9\" is no scale (a number from 1 to 8): not used\n"},
+        {{"2", nullptr, nullptr, 0, 3840, 2160}, ""},
+        {{nullptr, "", nullptr, 0, 3840, 2160}, ""},
+    };
+    for (const auto& c : cases) {
+        std::string notes;
+        platform::ChooseDisplayScale(c.sources, &notes);
+        EXPECT_EQ(notes, c.notes);
+    }
+}
 
 TEST(DisplayScale, XftDpiIsReadFromTheResourceString) {
     EXPECT_EQ(platform::XftDpiFromResources("Xft.antialias:\t1\nXft.dpi:\t192\n"), 192);

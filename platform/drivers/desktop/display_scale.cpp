@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -10,36 +11,63 @@ namespace platform {
 
 namespace {
 
-// A whole number of 1 to kMaxDisplayScale from text; 0 when the text is no such number.
-int WholeScale(const char* text) {
-    if (!text || !*text) return 0;
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (*end != '\0' || value < 1 || value > kMaxDisplayScale) return 0;
-    return static_cast<int>(value);
-}
-
-// A factor such as "2" or "1.5", rounded down to a whole scale; 0 when unusable.
-int FactorScale(const char* text) {
+// A scale such as "2" or "1.5", rounded down to a whole one; 0 when the text is no number
+// from 1 to kMaxDisplayScale.
+int ParseScale(const char* text) {
     if (!text || !*text) return 0;
     char* end = nullptr;
     const double value = std::strtod(text, &end);
-    if (*end != '\0' || !std::isfinite(value) || value < 1.0) return 0;
-    return static_cast<int>(std::min<double>(kMaxDisplayScale, std::floor(value)));
+    if (*end != '\0' || !std::isfinite(value) || value < 1.0 || value >= kMaxDisplayScale + 1.0)
+        return 0;
+    return static_cast<int>(std::floor(value));
+}
+
+void Note(std::string* notes, const std::string& line) {
+    if (notes) *notes += "pellix: " + line + "\n";
 }
 
 } // namespace
 
-int ChooseDisplayScale(const ScaleSources& sources) {
-    if (const int chosen = WholeScale(sources.pellixScale)) return chosen;
-    int scale = WholeScale(sources.gdkScale);
-    if (!scale) scale = FactorScale(sources.qtScaleFactor);
-    if (!scale && sources.xftDpi >= 192) scale = std::min(kMaxDisplayScale, sources.xftDpi / 96);
-    scale = std::max(scale, 1);
+int ChooseDisplayScale(const ScaleSources& sources, std::string* notes) {
+    // Every source is read alike, the first usable one in this order wins, and the scale is
+    // lowered until the screen holds 800 x 600 of the program's pixels.
+    const struct {
+        const char* name;
+        const char* value;
+    } named[] = {{"PELLIX_SCALE", sources.pellixScale},
+                 {"GDK_SCALE", sources.gdkScale},
+                 {"QT_SCALE_FACTOR", sources.qtScaleFactor}};
+    int asked = 0;
+    std::string askedBy;
+    for (const auto& source : named) {
+        if (!source.value || !*source.value) continue;
+        asked = ParseScale(source.value);
+        if (asked) {
+            askedBy = std::string(source.name) + "=" + source.value;
+            break;
+        }
+        Note(notes, std::string(source.name) + "=\"" + source.value + "\" is no scale (a number from 1 to " +
+                        std::to_string(kMaxDisplayScale) + "): not used");
+    }
+    if (!asked && sources.xftDpi > 0) {
+        if (sources.xftDpi / 96 > kMaxDisplayScale) {
+            Note(notes, "Xft.dpi " + std::to_string(sources.xftDpi) + " is beyond any scale: not used");
+        } else if (sources.xftDpi >= 192) {
+            asked = sources.xftDpi / 96;
+            askedBy = "Xft.dpi " + std::to_string(sources.xftDpi);
+        }
+    }
+    int scale = std::max(asked, 1);
     if (sources.screenWidth > 0 && sources.screenHeight > 0) {
         while (scale > 1 && (sources.screenWidth / scale < 800 || sources.screenHeight / scale < 600)) {
             --scale;
         }
+    }
+    if (asked > scale) {
+        Note(notes, askedBy + " asks for scale " + std::to_string(asked) + "; scale " + std::to_string(scale) +
+                        " is used, the largest at which 800 x 600 fits the " +
+                        std::to_string(sources.screenWidth) + " x " + std::to_string(sources.screenHeight) +
+                        " screen");
     }
     return scale;
 }
@@ -52,7 +80,10 @@ int DisplayScaleFromEnvironment(int xftDpi, int screenWidth, int screenHeight) {
     sources.xftDpi = xftDpi;
     sources.screenWidth = screenWidth;
     sources.screenHeight = screenHeight;
-    return ChooseDisplayScale(sources);
+    std::string notes;
+    const int scale = ChooseDisplayScale(sources, &notes);
+    if (!notes.empty()) std::fputs(notes.c_str(), stderr);
+    return scale;
 }
 
 int XftDpiFromResources(const char* resources) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/base/int_rect.h"
 #include "platform/base/surface.h"
@@ -13,7 +14,7 @@ namespace platform {
 
 // What the desktop says about its scale.
 struct ScaleSources {
-    const char* pellixScale = nullptr; // PELLIX_SCALE: the player's own choice, used as given
+    const char* pellixScale = nullptr; // PELLIX_SCALE: the player's own choice
     const char* gdkScale = nullptr;    // GDK_SCALE
     const char* qtScaleFactor = nullptr; // QT_SCALE_FACTOR
     int xftDpi = 0;                    // Xft.dpi of the X resources, 0 when not set
@@ -22,10 +23,13 @@ struct ScaleSources {
 
 inline constexpr int kMaxDisplayScale = 8;
 
-// The scale to show windows at (1 to kMaxDisplayScale). A scale taken from the desktop is
-// lowered where the screen would hold less than 800 x 600 of the program's pixels.
-int ChooseDisplayScale(const ScaleSources& sources);
-// The same from the environment, with the X resources' Xft.dpi and the screen's size.
+// The scale to show windows at (1 to kMaxDisplayScale): the first of PELLIX_SCALE,
+// GDK_SCALE, QT_SCALE_FACTOR and Xft.dpi that holds a usable scale, lowered where the screen
+// would hold less than 800 x 600 of the program's pixels. What was not used as asked (an
+// unusable value, a scale lowered) is told in `notes`, a line each, when given.
+int ChooseDisplayScale(const ScaleSources& sources, std::string* notes = nullptr);
+// The same from the environment, with the X resources' Xft.dpi and the screen's size; the
+// notes go to standard error.
 int DisplayScaleFromEnvironment(int xftDpi, int screenWidth, int screenHeight);
 // The Xft.dpi line of an X resource string ("Xft.dpi:\t192\n..."), 0 when it has none.
 int XftDpiFromResources(const char* resources);
