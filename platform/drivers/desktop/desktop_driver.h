@@ -81,8 +81,8 @@ private:
     // Sees every event as SDL queues it, waits included: a window grown meanwhile has the new
     // part of its picture filled at once.
     static int WatchEvent(void* self, SDL_Event* event);
-    // A size change the window manager told before the state change that made it (icewm does,
-    // both ways): the state change comes first to the program.
+    // A move or size change the window manager told before the state change that made it
+    // (icewm does, both ways): the state change comes first to the program.
     void TellStateBeforeSize(const SDL_Event& event, std::vector<DriverEvent>& out);
     void TakeKeyboardForPress(NativeWindowId pressed);
 

@@ -162,7 +162,10 @@ int DesktopDriver::WatchEvent(void* self, SDL_Event* event) {
 }
 
 void DesktopDriver::TellStateBeforeSize(const SDL_Event& event, std::vector<DriverEvent>& out) {
-    if (event.type != SDL_WINDOWEVENT || event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
+    if (event.type != SDL_WINDOWEVENT) return;
+    // The move comes first (a maximised window's frame may go past the screen's edge).
+    if (event.window.event != SDL_WINDOWEVENT_MOVED && event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED)
+        return;
     Details* details = DetailsOf(event.window.windowID);
     if (!details || !details->onX11 || details->kind != NativeWindowKind::Frame) return;
     const bool maximized = ReadMaximizedState(details->x11);
