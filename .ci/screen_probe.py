@@ -18,6 +18,10 @@
         counted from X, Y (a picture shown SCALE times as large, nothing blended), 1 when not;
         prints the first square found otherwise
 
+    screen_probe.py first-other PICTURE X Y R G B
+        the first column from X rightwards in row Y whose colour is not R G B (a card's left
+        edge on the table); exit status 1 when the row holds nothing else
+
 Only the standard library and ImageMagick's convert, which turns the picture into raw RGB.
 """
 import subprocess
@@ -103,6 +107,14 @@ def main(argv: list) -> int:
         print(*Picture(args[0]).at(*map(int, args[1:])))
     elif command == "differs" and len(args) == 6:
         return 0 if differs(Picture(args[0]), Picture(args[1]), *map(int, args[2:])) else 1
+    elif command == "first-other" and len(args) == 6:
+        picture = Picture(args[0])
+        x, y, colour = int(args[1]), int(args[2]), tuple(map(int, args[3:]))
+        while x < picture.width and picture.at(x, y) == colour:
+            x += 1
+        if x >= picture.width:
+            return 1
+        print(x)
     elif command == "blocks" and len(args) == 6:
         mixed = first_mixed_block(Picture(args[0]), *map(int, args[1:]))
         if mixed:
