@@ -2,12 +2,13 @@
 """Watches screen pixels of the X display in $DISPLAY while a command runs, and says how long
 after the command started each pixel first changed colour.
 
-    pixel_watch.py TIMEOUT_MS X,Y [X,Y ...] -- COMMAND [ARG ...]
+    pixel_watch.py [--until R,G,B] TIMEOUT_MS X,Y [X,Y ...] -- COMMAND [ARG ...]
 
 Prints one line per point: "X,Y MS R G B" with the time in milliseconds (or "none" when the
-pixel kept its colour until the timeout) and the colour it changed to. Reads single pixels
-through libX11 (ctypes, x11_library.py), a fraction of a millisecond each, so short delays
-can be measured.
+pixel kept its colour until the timeout) and the colour it changed to; with --until, the time
+it first showed that colour (a window manager may show something else for a moment first).
+Reads single pixels through libX11 (ctypes, x11_library.py), a fraction of a millisecond
+each, so short delays can be measured.
 """
 import subprocess
 import sys
@@ -18,6 +19,11 @@ import x11_library
 
 def main():
     args = sys.argv[1:]
+    until = None
+    if args[:1] == ["--until"] and len(args) > 1:
+        r, g, b = (int(v) for v in args[1].split(","))
+        until = r << 16 | g << 8 | b
+        args = args[2:]
     if "--" not in args or len(args) < 4:
         print(__doc__.strip(), file=sys.stderr)
         return 2
@@ -52,7 +58,7 @@ def main():
         for i, (x, y) in enumerate(points):
             if changed[i] is None:
                 value = pixel(x, y)
-                if value is not None and value != before[i]:
+                if value is not None and (value == until if until is not None else value != before[i]):
                     changed[i] = (now_ms, value)
     process.wait()
     for (x, y), result in zip(points, changed):
