@@ -4,23 +4,21 @@
 
 #include <stdlib.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "platform/base/own_environment.h"
+#include "platform/base/process_environment.h"
 
 namespace {
 
 bool ChildrenSee(const char* entry) {
-    const std::vector<char*> environment = platform::EnvironmentForChildren();
-    for (char* const* e = environment.data(); *e; ++e) {
-        if (std::strcmp(*e, entry) == 0) return true;
+    for (const std::string& e : platform::EnvironmentForChildren()) {
+        if (e == entry) return true;
     }
     return false;
 }
 
-TEST(OwnEnvironment, WhatIsSetForUsAloneStaysOutOfChildren) {
+TEST(ProcessEnvironment, WhatIsSetForUsAloneStaysOutOfChildren) {
     unsetenv("PELLIX_TEST_OWN_ONLY");
     setenv("PELLIX_TEST_GIVEN", "given", 1);
     platform::SetForThisProcessOnly("PELLIX_TEST_OWN_ONLY", "ours");
@@ -30,7 +28,6 @@ TEST(OwnEnvironment, WhatIsSetForUsAloneStaysOutOfChildren) {
     EXPECT_STREQ(getenv("PELLIX_TEST_GIVEN"), "given") << "a variable we were given is kept";
     EXPECT_FALSE(ChildrenSee("PELLIX_TEST_OWN_ONLY=ours"));
     EXPECT_TRUE(ChildrenSee("PELLIX_TEST_GIVEN=given"));
-    EXPECT_TRUE(platform::EnvironmentForChildren().back() == nullptr);
     unsetenv("PELLIX_TEST_OWN_ONLY");
     unsetenv("PELLIX_TEST_GIVEN");
 }
