@@ -8,7 +8,7 @@
 #include <string>
 
 #include "piles/basic_piles.h"
-#include "piles/building_rules.h"
+#include "rules/building_rules.h"
 
 class SolGame;
 

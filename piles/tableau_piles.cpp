@@ -1,6 +1,6 @@
 #include "piles/tableau_piles.h"
 
-#include "piles/building_rules.h"
+#include "rules/building_rules.h"
 #include "table/card_drag.h"
 #include "table/current_view.h"
 #include "table/table_view.h"

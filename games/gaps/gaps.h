@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "games/gaps/gaps_rules.h"
+#include "rules/gaps_rules.h"
 #include "solitaire/solitaire_game.h"
 #include "solitaire/solitaire_pile.h"
 

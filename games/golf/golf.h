@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "games/golf/golf_rules.h"
+#include "rules/golf_rules.h"
 #include "piles/basic_piles.h"
 #include "piles/discard_pile.h"
 #include "solitaire/solitaire_game.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "games/pyramid/pyramid_rules.h"
+#include "rules/pyramid_rules.h"
 #include "piles/discard_pile.h"
 #include "piles/tableau_piles.h"
 #include "piles/waste_pile.h"

@@ -2,6 +2,7 @@
 // how the 28 places of the pyramid are numbered row by row.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "cards/card_value.h"
@@ -32,6 +33,22 @@ constexpr std::int16_t RowOfPlace(std::int16_t place) {
 
 constexpr bool IsFirstPlaceOfRow(std::int16_t place) {
     return FirstPlaceOfRow(RowOfPlace(place)) == place;
+}
+
+// The places that lie over a place: the two below it in the next row and the middle one of
+// the row after, whose top edge still reaches into its lower edge (the rows overlap by more
+// than half a card). A place is covered while any of them holds a card. Bottom rows have
+// fewer; 0 fills the rest.
+constexpr std::array<std::int16_t, 3> PlacesCovering(std::int16_t place) {
+    const std::int16_t row = RowOfPlace(place);
+    const std::int16_t k = std::int16_t(place - FirstPlaceOfRow(row)); // from 0
+    std::array<std::int16_t, 3> over{0, 0, 0};
+    if (row + 1 <= PyramidRows) {
+        over[0] = std::int16_t(FirstPlaceOfRow(std::int16_t(row + 1)) + k);
+        over[1] = std::int16_t(over[0] + 1);
+    }
+    if (row + 2 <= PyramidRows) over[2] = std::int16_t(FirstPlaceOfRow(std::int16_t(row + 2)) + k + 1);
+    return over;
 }
 
 // ---- Cases ----
@@ -89,6 +106,21 @@ static_assert(FirstWrongCase(PlaceCases, [](const PlaceCase& c) {
                   return RowOfPlace(c.place) == c.row &&
                          IsFirstPlaceOfRow(c.place) == c.firstOfRow &&
                          (!c.firstOfRow || FirstPlaceOfRow(c.row) == c.place);
+              }) == NoWrongCase);
+
+// A place and the places over it.
+struct CoverCase {
+    std::int16_t place;
+    std::array<std::int16_t, 3> over;
+    bool expected = true;
+};
+inline constexpr CoverCase CoverCases[] = {
+    {1, {2, 3, 5}},      {2, {4, 5, 8}},    {3, {5, 6, 9}},     {7, {11, 12, 17}},
+    {15, {20, 21, 27}}, {16, {22, 23, 0}}, {21, {27, 28, 0}}, {22, {0, 0, 0}},
+    {28, {0, 0, 0}},
+};
+static_assert(FirstWrongCase(CoverCases, [](const CoverCase& c) {
+                  return PlacesCovering(c.place) == c.over;
               }) == NoWrongCase);
 
 } // namespace rule_cases

@@ -3,7 +3,7 @@
 
 #include "cards/card_value.h"
 #include "cards/rule_cases.h"
-#include "piles/building_rules.h"
+#include "rules/building_rules.h"
 
 // One rank up or down in any suit, without wrapping (an Ace and a King are no neighbours),
 // and nothing at all on a King: not even a Queen, which is one rank apart.
