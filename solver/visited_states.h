@@ -1,0 +1,109 @@
+// The positions a search has already met, each stored whole (a few 64-bit words), so two
+// positions are the same entry only when they are the same position: no hash collision can
+// make the search skip a position it has not seen. Each entry carries one byte the search may
+// use as it likes (what it has proved about the position). Open addressing, doubled as it
+// fills, never past the bytes it is allowed; a table that would need more says so instead of
+// growing.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+template <int Words>
+class VisitedStates {
+public:
+    using Key = std::array<std::uint64_t, Words>;
+    enum class Added : std::uint8_t { New, Seen, Full };
+
+    explicit VisitedStates(std::size_t maxBytes) : maxBytes_(maxBytes) { Allocate(InitialSlots); }
+
+    // A key of all zero bits marks an empty slot: every game's key sets a bit that is always
+    // one.
+    Added Add(const Key& key) {
+        std::uint8_t* note = nullptr;
+        return Add(key, note);
+    }
+
+    // `note` points at the entry's byte (0 for a new entry) until the table next grows.
+    Added Add(const Key& key, std::uint8_t*& note) {
+        if ((count_ + 1) * 4 > slots_ * 3 && !Grow()) {
+            const std::size_t at = Find(key);
+            if (IsEmpty(table_[at])) return Added::Full;
+            note = &notes_[at];
+            return Added::Seen;
+        }
+        const std::size_t at = Find(key);
+        note = &notes_[at];
+        if (!IsEmpty(table_[at])) return Added::Seen;
+        table_[at] = key;
+        ++count_;
+        return Added::New;
+    }
+
+    bool Contains(const Key& key) const { return !IsEmpty(table_[Find(key)]); }
+
+    std::size_t Size() const { return count_; }
+    std::size_t Bytes() const { return slots_ * SlotBytes; }
+
+private:
+    static constexpr std::size_t InitialSlots = 1024;
+    static constexpr std::size_t SlotBytes = sizeof(Key) + 1;
+
+    // The slot holding the key, or the empty slot where it would go.
+    std::size_t Find(const Key& key) const {
+        std::size_t i = Hash(key) & (slots_ - 1);
+        while (!IsEmpty(table_[i]) && table_[i] != key) i = (i + 1) & (slots_ - 1);
+        return i;
+    }
+
+    static bool IsEmpty(const Key& key) {
+        for (std::uint64_t w : key) {
+            if (w != 0) return false;
+        }
+        return true;
+    }
+
+    static std::size_t Hash(const Key& key) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ULL;
+        for (std::uint64_t w : key) {
+            h ^= w + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+            h ^= h >> 31;
+            h *= 0xBF58476D1CE4E5B9ULL;
+        }
+        h ^= h >> 29;
+        return std::size_t(h);
+    }
+
+    void Allocate(std::size_t slots) {
+        table_ = std::make_unique<Key[]>(slots); // value-initialised: all empty
+        notes_ = std::make_unique<std::uint8_t[]>(slots);
+        slots_ = slots;
+        count_ = 0;
+    }
+
+    bool Grow() {
+        const std::size_t bigger = slots_ * 2;
+        // The old table is still held while the new one fills.
+        if ((bigger + slots_) * SlotBytes > maxBytes_) return false;
+        std::unique_ptr<Key[]> old = std::move(table_);
+        std::unique_ptr<std::uint8_t[]> oldNotes = std::move(notes_);
+        const std::size_t oldSlots = slots_;
+        Allocate(bigger);
+        for (std::size_t i = 0; i < oldSlots; ++i) {
+            if (IsEmpty(old[i])) continue;
+            const std::size_t at = Find(old[i]);
+            table_[at] = old[i];
+            notes_[at] = oldNotes[i];
+            ++count_;
+        }
+        return true;
+    }
+
+    std::size_t maxBytes_;
+    std::unique_ptr<Key[]> table_;
+    std::unique_ptr<std::uint8_t[]> notes_;
+    std::size_t slots_ = 0;
+    std::size_t count_ = 0;
+};
