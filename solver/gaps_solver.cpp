@@ -346,9 +346,8 @@ private:
         return Verdict::Lost;
     }
 
-    // The winning line in the player's words, replayed from the start.
+    // The winning line in the player's words, played again from the start.
     void Record(const std::vector<Move>& path) {
-        for (auto it = path.rbegin(); it != path.rend(); ++it) Undo(*it);
         for (const Move& m : path) {
             const TCard card = CardOf(cells_[m.from]);
             const int row = m.to / Columns + 1;

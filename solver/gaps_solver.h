@@ -16,6 +16,8 @@ struct GapsPosition {
     // Redeals still allowed (the game's own count): 1 on the first layout, 0 after the redeal.
     std::int16_t redealsLeft = 1;
 
+    bool operator==(const GapsPosition&) const = default;
+
     // As the game deals a deck (bottom card first): card i into cell i, then the Aces out.
     static GapsPosition FromDeck(const std::vector<TCard>& deck);
     // A running game's cells, bottom first in registration order (a TableState's piles), and

@@ -21,6 +21,8 @@ struct GolfPosition {
     std::vector<TCard> hand;                          // bottom first; the top card turns next
     std::vector<TCard> waste;                         // bottom first
 
+    bool operator==(const GolfPosition&) const = default;
+
     // As the game deals a deck (bottom card first, as a new game's deck holds it): five rows
     // across the columns from the deck's top card, then one card to the waste.
     static GolfPosition FromDeck(const std::vector<TCard>& deck);

@@ -309,7 +309,7 @@ private:
                 } else {
                     waste.push_back(card);
                 }
-                moves.push_back({PyramidPosition::HandPile, 0, PyramidPosition::HandPile, PyramidHandToWaste, text});
+                moves.push_back({PyramidPosition::HandPile, 0, PyramidPosition::WastePile, PyramidHandToWaste, text});
                 faceUp = false;
                 break;
             }

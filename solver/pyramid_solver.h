@@ -25,6 +25,8 @@ struct PyramidPosition {
     bool handTopFaceUp = false;                // turned up already, as the game shows it
     std::vector<TCard> waste;                  // bottom first
 
+    bool operator==(const PyramidPosition&) const = default;
+
     // As the game deals a deck (bottom card first): the places 1..28 from the deck's top card.
     static PyramidPosition FromDeck(const std::vector<TCard>& deck);
     // A running game's piles, bottom first in registration order (a TableState's piles);
@@ -42,7 +44,7 @@ enum PyramidMoveKind : std::uint8_t {
     PyramidPair = 1,       // drag the top card of `from` onto the card of place `to`
     PyramidKingOff = 2,    // drag a King onto the discard pile
     PyramidTurnUp = 3,     // click the hand's face-down top card (a King goes off by itself)
-    PyramidHandToWaste = 4 // click the hand's face-up top card: it goes onto the waste
+    PyramidHandToWaste = 4 // drag the hand's face-up top card onto the waste
 };
 
 SearchAnswer SolvePyramid(const PyramidPosition& position, const SearchBudget& budget);

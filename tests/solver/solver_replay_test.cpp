@@ -1,0 +1,101 @@
+// Every win the solvers find is played through the real program, by mouse on the table, from
+// the seed's deal to "You won this game!".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "games/pyramid/pyramid.h"
+#include "presentation/card_images.h"
+#include "solitaire/table_state.h"
+#include "solitaire_test_support.h"
+#include "solver/seeded_deck.h"
+#include "solver/solve_game.h"
+
+namespace {
+
+struct ReplayCase {
+    std::string name;
+    eGameId game;
+    std::uint32_t firstSeed;
+    std::uint32_t seeds;
+    double budgetSeconds = 10;
+};
+
+class SolverReplayTest : public SolitaireTest, public ::testing::WithParamInterface<ReplayCase> {
+protected:
+    // Where the player takes hold of a pile's top card, or drops onto it: on a pyramid place,
+    // the strip of its card that the row below leaves in sight.
+    POINT Spot(GenPileOfCards& pile) {
+        if (auto* pyramid = dynamic_cast<PyramidGame*>(Game())) {
+            if (auto* place = dynamic_cast<PyramidTabPile*>(&pile)) {
+                const std::int32_t rowStep = pyramid->Place(2).Y - pyramid->Place(1).Y;
+                return POINT{place->X + CardWidth() / 2, place->Y + rowStep / 2};
+            }
+        }
+        return CardCentre(pile, std::uint16_t(std::max<std::uint16_t>(pile.Count(), 1)));
+    }
+
+    // A click on the pile when the move starts and ends there, otherwise a drag; apart in
+    // time from the last, so two presses never make a double click.
+    void Play(const SolverMove& move) {
+        const std::vector<GenPileOfCards*> piles = TablePiles();
+        ASSERT_LT(move.from, piles.size());
+        ASSERT_LT(move.to, piles.size());
+        platform::testing::AdvanceClock(1000);
+        const POINT from = Spot(*piles[move.from]);
+        if (move.from == move.to) {
+            platform::testing::Click(Table(), from.x, from.y);
+        } else {
+            platform::testing::Drag(Table(), from, Spot(*piles[move.to]));
+        }
+        Settle();
+    }
+};
+
+TEST_P(SolverReplayTest, EveryWinPlaysOutInTheProgram) {
+    const ReplayCase& c = GetParam();
+    StoreInteger("", GameIdSetting, c.game);
+    StartProgram();
+    SearchBudget budget;
+    budget.seconds = c.budgetSeconds;
+    int wins = 0;
+    for (std::uint32_t seed = c.firstSeed; seed < c.firstSeed + c.seeds; ++seed) {
+        const SearchAnswer answer = SolveDeal(c.game, 0, seed, budget);
+        if (answer.verdict != Verdict::Won) continue;
+        ++wins;
+        StackNextDeck(SeededDeck(seed));
+        Command(CM_NEW);
+        SeenModal won;
+        AnswerNextModal(won);
+        for (std::size_t i = 0; i < answer.moves.size(); ++i) {
+            ASSERT_TRUE(won.caption.empty()) << "seed " << seed << ": over before move " << i + 1;
+            const TableState before = SaveTablePiles();
+            Play(answer.moves[i]);
+            ASSERT_FALSE(SaveTablePiles() == before)
+                << "seed " << seed << ", move " << i + 1 << " changed nothing: " << answer.moves[i].text;
+        }
+        ASSERT_TRUE(won.Shows("You won this game!")) << "seed " << seed;
+    }
+    // Each part holds wins to play.
+    EXPECT_GT(wins, 0);
+}
+
+std::vector<ReplayCase> Parts(const std::string& name, eGameId game, std::uint32_t parts,
+                              std::uint32_t seedsEach, double budgetSeconds) {
+    std::vector<ReplayCase> cases;
+    for (std::uint32_t p = 0; p < parts; ++p)
+        cases.push_back({name + std::to_string(p + 1), game, 1 + p * seedsEach, seedsEach, budgetSeconds});
+    return cases;
+}
+
+// About 270 Golf wins, 250 Pyramid wins, and the Gaps deals won within a fifth of a second.
+INSTANTIATE_TEST_SUITE_P(Golf, SolverReplayTest, ::testing::ValuesIn(Parts("Golf", GID_GOLF, 8, 125, 10)),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pyramid, SolverReplayTest,
+                         ::testing::ValuesIn(Parts("Pyramid", GID_PYRAMID, 8, 200, 10)),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Gaps, SolverReplayTest, ::testing::ValuesIn(Parts("Gaps", GID_GAPS, 8, 25, 0.2)),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
