@@ -77,6 +77,18 @@ public:
             }
             covers_[std::size_t(place - 1)] = mask;
         }
+        // The places deep under each place: over it, but not directly.
+        std::array<std::uint32_t, PyramidPlaces> under{};
+        for (int i = PyramidPlaces - 1; i >= 0; --i) {
+            std::uint32_t all = covers_[std::size_t(i)];
+            for (std::uint32_t c = covers_[std::size_t(i)]; c; c &= c - 1) all |= under[std::size_t(__builtin_ctz(c))] | covers_[std::size_t(__builtin_ctz(c))];
+            under[std::size_t(i)] = all;
+        }
+        for (std::size_t i = 0; i < PyramidPlaces; ++i) {
+            const std::uint32_t deep = under[i] & ~covers_[i];
+            nevers_[i] |= deep;
+            for (std::uint32_t d = deep; d; d &= d - 1) nevers_[std::size_t(__builtin_ctz(d))] |= std::uint32_t(1) << i;
+        }
         // The stock as one row: the waste bottom to top, then the hand top to bottom.
         stock_ = position.waste;
         stock_.insert(stock_.end(), position.hand.rbegin(), position.hand.rend());
@@ -167,11 +179,32 @@ private:
         return false;
     }
 
+    // A pyramid card can never meet a partner that lies deep over it (over a card over it): to
+    // be free to pair it needs the cards directly over it gone, or all but its partner; each of
+    // those needs what lies over it gone first, down to that partner, which can only go before
+    // or go with one of them. So when every partner left lies deep over or deep under a
+    // pyramid card, that card never goes, and the position cannot be won.
+    bool HasLonelyPlace(const PyramidState& s) const {
+        std::array<std::uint32_t, RANKS> placesOf{};
+        std::array<bool, RANKS> elsewhere{};
+        for (std::size_t i = 0; i < PyramidPlaces; ++i) {
+            if (Present(s, i)) placesOf[PipOf(Card(i))] |= std::uint32_t(1) << i;
+        }
+        for (std::size_t k = s.turned; k < stock_.size(); ++k) elsewhere[PipOf(stock_[k])] = true;
+        for (std::uint32_t w = s.onWaste; w; w &= w - 1) elsewhere[PipOf(stock_[std::size_t(__builtin_ctz(w))])] = true;
+        for (std::size_t i = 0; i < PyramidPlaces; ++i) {
+            if (!Present(s, i) || GoesOffSingly(Card(i))) continue;
+            const std::size_t partner = std::size_t(11 - PipOf(Card(i)));
+            if (!elsewhere[partner] && (placesOf[partner] & ~nevers_[i]) == 0) return true;
+        }
+        return false;
+    }
+
     bool Search(PyramidState s) {
         const std::size_t lineBefore = line_.size();
         MakeForcedMoves(s);
         if (s.removed == AllPlaces && !HandHasCard(s) && s.onWaste == 0) return true;
-        if (stopped_ || HasBuriedCard(s) || !Visit(s)) {
+        if (stopped_ || HasBuriedCard(s) || HasLonelyPlace(s) || !Visit(s)) {
             line_.resize(lineBefore);
             return false;
         }
@@ -322,6 +355,7 @@ private:
     SearchLimits limits_;
     VisitedStates<1> visited_;
     std::array<std::uint32_t, PyramidPlaces> covers_{};
+    std::array<std::uint32_t, PyramidPlaces> nevers_{}; // places it can never pair with
     std::vector<TCard> stock_;
     std::vector<LineStep> line_;
     bool stopped_ = false;

@@ -48,7 +48,7 @@ protected:
 TEST_P(SolverDealTest, TheSeedsDeckIsTheGamesFirstDealAndItsPilesSayTheSame) {
     const SeedCase& c = GetParam();
     StartWithSeed(c.game, c.seed);
-    TableState table = SaveTablePiles();
+    TableState table = SaveTablePiles(Game()->Piles());
     const std::vector<TCard> deck = SeededDeck(c.seed);
     switch (c.game) {
     case GID_GOLF: {

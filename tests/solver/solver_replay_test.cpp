@@ -39,7 +39,7 @@ protected:
     // A click on the pile when the move starts and ends there, otherwise a drag; apart in
     // time from the last, so two presses never make a double click.
     void Play(const SolverMove& move) {
-        const std::vector<GenPileOfCards*> piles = TablePiles();
+        const std::vector<GenPileOfCards*> piles = Game()->Piles();
         ASSERT_LT(move.from, piles.size());
         ASSERT_LT(move.to, piles.size());
         platform::testing::AdvanceClock(1000);
@@ -70,9 +70,9 @@ TEST_P(SolverReplayTest, EveryWinPlaysOutInTheProgram) {
         AnswerNextModal(won);
         for (std::size_t i = 0; i < answer.moves.size(); ++i) {
             ASSERT_TRUE(won.caption.empty()) << "seed " << seed << ": over before move " << i + 1;
-            const TableState before = SaveTablePiles();
+            const TableState before = SaveTablePiles(Game()->Piles());
             Play(answer.moves[i]);
-            ASSERT_FALSE(SaveTablePiles() == before)
+            ASSERT_FALSE(SaveTablePiles(Game()->Piles()) == before)
                 << "seed " << seed << ", move " << i + 1 << " changed nothing: " << answer.moves[i].text;
         }
         ASSERT_TRUE(won.Shows("You won this game!")) << "seed " << seed;
