@@ -5,16 +5,15 @@
 #include "cards/deck_of_cards.h"
 #include "cards/random.h"
 
-std::vector<TCard> SeededDeck(std::uint64_t seed) {
-    // The generator is one for the whole program.
-    static std::mutex generatorInUse;
-    const std::lock_guard<std::mutex> lock(generatorInUse);
+std::vector<TCard> SeededDeck(std::uint64_t seed, std::uint16_t cards) {
+    static std::mutex generatorLock;
+    const std::lock_guard<std::mutex> hold(generatorLock);
     SeedRandom(seed);
-    DeckOfCards deck(PACK_SIZE);
+    DeckOfCards deck(cards);
     deck.Fill(false);
     deck.Shuffle();
-    std::vector<TCard> cards;
-    cards.reserve(deck.Count());
-    for (std::uint16_t i = 1; i <= deck.Count(); ++i) cards.push_back(deck.CardAt(i));
-    return cards;
+    std::vector<TCard> bottomFirst;
+    bottomFirst.reserve(deck.Count());
+    for (std::uint16_t i = 1; i <= deck.Count(); ++i) bottomFirst.push_back(deck.CardAt(i));
+    return bottomFirst;
 }

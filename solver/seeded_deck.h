@@ -1,6 +1,5 @@
-// The deck a seed gives the first deal of a game started with PELLIX_SEED: the program's own
-// generator seeded with it, a pack filled in pack order and shuffled by the deck's own
-// shuffle, as a new game does.
+// The deck a seed gives: the program's generator seeded as PELLIX_SEED seeds it, then the
+// game's own fill and shuffle, so it is the deck of the first deal under that seed.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +7,6 @@
 
 #include "cards/card_value.h"
 
-// Bottom card first, face down. Restarts the program's generator (under a lock, so batches
-// may ask from several threads).
-std::vector<TCard> SeededDeck(std::uint64_t seed);
+// Bottom card first, all face down. Reseeds the program's one generator (under a lock, so
+// threads may ask at once); a running game's later deals therefore follow from the seed too.
+std::vector<TCard> SeededDeck(std::uint64_t seed, std::uint16_t cards = PACK_SIZE);

@@ -43,26 +43,34 @@ std::string DescribeGaps(const GapsPosition& p) {
     return text;
 }
 
+// Golf, Pyramid and Gaps have one variation each.
+bool IsSingleDeckGame(int game, int variation) {
+    return variation == 0 &&
+           (game == solver_games::Pyramid || game == solver_games::Golf || game == solver_games::Gaps);
+}
+
 } // namespace
 
-SearchAnswer SolveDeal(int game, int, std::uint32_t seed, const SearchBudget& budget) {
-    switch (game) {
-    case SolverPyramid: return SolvePyramid(PyramidPosition::FromDeck(SeededDeck(seed)), budget);
-    case SolverGolf: return SolveGolf(GolfPosition::FromDeck(SeededDeck(seed)), budget);
-    case SolverGaps: return SolveGaps(GapsPosition::FromDeck(SeededDeck(seed)), budget);
-    default: break;
+bool CanSolve(int game, int variation) { return IsSingleDeckGame(game, variation); }
+
+SearchAnswer SolveDeal(int game, int variation, std::uint32_t seed, const SearchBudget& budget) {
+    if (IsSingleDeckGame(game, variation)) {
+        const std::vector<TCard> deck = SeededDeck(seed);
+        if (game == solver_games::Pyramid) return SolvePyramid(PyramidPosition::FromDeck(deck), budget);
+        if (game == solver_games::Golf) return SolveGolf(GolfPosition::FromDeck(deck), budget);
+        return SolveGaps(GapsPosition::FromDeck(deck), budget);
     }
     SearchAnswer answer;
     answer.note = "no solver for this game";
     return answer;
 }
 
-std::string DescribeDeal(int game, int, std::uint32_t seed) {
-    switch (game) {
-    case SolverPyramid: return DescribePyramid(PyramidPosition::FromDeck(SeededDeck(seed)));
-    case SolverGolf: return DescribeGolf(GolfPosition::FromDeck(SeededDeck(seed)));
-    case SolverGaps: return DescribeGaps(GapsPosition::FromDeck(SeededDeck(seed)));
-    default: break;
+std::string DescribeDeal(int game, int variation, std::uint32_t seed) {
+    if (IsSingleDeckGame(game, variation)) {
+        const std::vector<TCard> deck = SeededDeck(seed);
+        if (game == solver_games::Pyramid) return DescribePyramid(PyramidPosition::FromDeck(deck));
+        if (game == solver_games::Golf) return DescribeGolf(GolfPosition::FromDeck(deck));
+        return DescribeGaps(GapsPosition::FromDeck(deck));
     }
-    return {};
+    return "";
 }

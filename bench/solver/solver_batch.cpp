@@ -40,9 +40,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     int game = -1;
-    if (!std::strcmp(argv[1], "golf")) game = SolverGolf;
-    if (!std::strcmp(argv[1], "pyramid")) game = SolverPyramid;
-    if (!std::strcmp(argv[1], "gaps")) game = SolverGaps;
+    if (!std::strcmp(argv[1], "golf")) game = solver_games::Golf;
+    if (!std::strcmp(argv[1], "pyramid")) game = solver_games::Pyramid;
+    if (!std::strcmp(argv[1], "gaps")) game = solver_games::Gaps;
     if (game < 0) {
         std::fprintf(stderr, "solver_batch: no game %s\n", argv[1]);
         return 2;
