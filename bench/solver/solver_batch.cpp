@@ -1,7 +1,7 @@
 // Seeds solved one after another through the dispatcher, on as many threads as asked, each
 // deal on one core with its own budget: the rate with its 95% Wilson interval and the time per
 // deal (median, mean, p99, max), as the figures for Golf, Pyramid and Gaps are given.
-//     solver_batch GAME DEALS [FIRST_SEED] [JOBS] [BUDGET_SECONDS]
+//     solver_batch GAME DEALS [FIRST_SEED] [JOBS] [BUDGET_SECONDS] [BUDGET_MB]
 // GAME is golf, pyramid or gaps.
 #include <algorithm>
 #include <atomic>
@@ -36,7 +36,7 @@ void Wilson(double won, double n, double& low, double& high) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: solver_batch golf|pyramid|gaps DEALS [FIRST_SEED] [JOBS] [BUDGET_SECONDS]\n");
+        std::fprintf(stderr, "usage: solver_batch golf|pyramid|gaps DEALS [FIRST_SEED] [JOBS] [BUDGET_SECONDS] [BUDGET_MB]\n");
         return 2;
     }
     int game = -1;
@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     const int jobs = argc > 4 ? std::atoi(argv[4]) : 1;
     SearchBudget budget;
     if (argc > 5) budget.seconds = std::atof(argv[5]);
+    if (argc > 6) budget.memoryBytes = std::size_t(std::atol(argv[6])) << 20;
     if (deals <= 0 || jobs <= 0) return 2;
     std::vector<Result> results(static_cast<std::size_t>(deals));
     std::atomic<long> next{0}, done{0};

@@ -19,7 +19,9 @@ struct ReplayCase {
     eGameId game;
     std::uint32_t firstSeed;
     std::uint32_t seeds;
-    double budgetSeconds = 10;
+    // Gaps deals are searched within a small table, not a time, so that a slower build finds
+    // the same wins.
+    std::size_t budgetBytes = std::size_t(1) << 30;
 };
 
 class SolverReplayTest : public SolitaireTest, public ::testing::WithParamInterface<ReplayCase> {
@@ -58,7 +60,8 @@ TEST_P(SolverReplayTest, EveryWinPlaysOutInTheProgram) {
     StoreInteger("", GameIdSetting, c.game);
     StartProgram();
     SearchBudget budget;
-    budget.seconds = c.budgetSeconds;
+    budget.seconds = 600;
+    budget.memoryBytes = c.budgetBytes;
     int wins = 0;
     for (std::uint32_t seed = c.firstSeed; seed < c.firstSeed + c.seeds; ++seed) {
         const SearchAnswer answer = SolveDeal(c.game, 0, seed, budget);
@@ -82,20 +85,21 @@ TEST_P(SolverReplayTest, EveryWinPlaysOutInTheProgram) {
 }
 
 std::vector<ReplayCase> Parts(const std::string& name, eGameId game, std::uint32_t parts,
-                              std::uint32_t seedsEach, double budgetSeconds) {
+                              std::uint32_t seedsEach, std::size_t budgetBytes = std::size_t(1) << 30) {
     std::vector<ReplayCase> cases;
     for (std::uint32_t p = 0; p < parts; ++p)
-        cases.push_back({name + std::to_string(p + 1), game, 1 + p * seedsEach, seedsEach, budgetSeconds});
+        cases.push_back({name + std::to_string(p + 1), game, 1 + p * seedsEach, seedsEach, budgetBytes});
     return cases;
 }
 
-// About 270 Golf wins, 250 Pyramid wins, and the Gaps deals won within a fifth of a second.
-INSTANTIATE_TEST_SUITE_P(Golf, SolverReplayTest, ::testing::ValuesIn(Parts("Golf", GID_GOLF, 8, 125, 10)),
+// 268 Golf wins and 248 Pyramid wins; of Gaps, the 26 of the first 200 seeds won within an
+// 8 MB table.
+INSTANTIATE_TEST_SUITE_P(Golf, SolverReplayTest, ::testing::ValuesIn(Parts("Golf", GID_GOLF, 8, 125)),
                          [](const auto& info) { return info.param.name; });
-INSTANTIATE_TEST_SUITE_P(Pyramid, SolverReplayTest,
-                         ::testing::ValuesIn(Parts("Pyramid", GID_PYRAMID, 8, 200, 10)),
+INSTANTIATE_TEST_SUITE_P(Pyramid, SolverReplayTest, ::testing::ValuesIn(Parts("Pyramid", GID_PYRAMID, 8, 200)),
                          [](const auto& info) { return info.param.name; });
-INSTANTIATE_TEST_SUITE_P(Gaps, SolverReplayTest, ::testing::ValuesIn(Parts("Gaps", GID_GAPS, 8, 25, 0.2)),
+INSTANTIATE_TEST_SUITE_P(Gaps, SolverReplayTest,
+                         ::testing::ValuesIn(Parts("Gaps", GID_GAPS, 4, 50, std::size_t(8) << 20)),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
