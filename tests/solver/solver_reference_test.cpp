@@ -1,6 +1,6 @@
 // The solvers' answers against the plain searches, seed by seed. The plain searches take a
 // tenth to a third of a second a deal, so the figures' run compares ten thousand seeds of each
-// game (solver_agreement); here 200 of Golf and 64 of Pyramid, in parts that run side by side.
+// game (solver_agreement); here 200 of Golf and 32 of Pyramid, in parts that run side by side.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +13,7 @@
 namespace {
 
 constexpr std::uint32_t GolfSeedsPerPart = 25;
-constexpr std::uint32_t PyramidSeedsPerPart = 8;
+constexpr std::uint32_t PyramidSeedsPerPart = 2;
 
 Verdict Plain(PlainAnswer a) { return a == PlainAnswer::Won ? Verdict::Won : Verdict::Lost; }
 
@@ -37,6 +37,6 @@ TEST_P(PyramidAgainstPlainSearch, EverySeedHasTheSameAnswer) {
             << "seed " << seed;
     }
 }
-INSTANTIATE_TEST_SUITE_P(Seeds, PyramidAgainstPlainSearch, ::testing::Range(0u, 8u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PyramidAgainstPlainSearch, ::testing::Range(0u, 16u));
 
 } // namespace

@@ -96,7 +96,7 @@ std::vector<ReplayCase> Parts(const std::string& name, eGameId game, std::uint32
 // 8 MB table.
 INSTANTIATE_TEST_SUITE_P(Golf, SolverReplayTest, ::testing::ValuesIn(Parts("Golf", GID_GOLF, 8, 125)),
                          [](const auto& info) { return info.param.name; });
-INSTANTIATE_TEST_SUITE_P(Pyramid, SolverReplayTest, ::testing::ValuesIn(Parts("Pyramid", GID_PYRAMID, 8, 200)),
+INSTANTIATE_TEST_SUITE_P(Pyramid, SolverReplayTest, ::testing::ValuesIn(Parts("Pyramid", GID_PYRAMID, 16, 100)),
                          [](const auto& info) { return info.param.name; });
 INSTANTIATE_TEST_SUITE_P(Gaps, SolverReplayTest,
                          ::testing::ValuesIn(Parts("Gaps", GID_GAPS, 4, 50, std::size_t(8) << 20)),
