@@ -5,6 +5,7 @@
 #include "solver/card_words.h"
 #include "solver/gaps_solver.h"
 #include "solver/golf_solver.h"
+#include "solver/klondike_solver.h"
 #include "solver/pyramid_solver.h"
 #include "solver/seeded_deck.h"
 
@@ -49,11 +50,30 @@ bool IsSingleDeckGame(int game, int variation) {
            (game == solver_games::Pyramid || game == solver_games::Golf || game == solver_games::Gaps);
 }
 
+bool KlondikeRulesOf(int game, int variation, KlondikeRules& rules) {
+    if (game == solver_games::Klondike && variation == 0) {
+        rules = KlondikeRules::Klondike;
+        return true;
+    }
+    if (game == solver_games::Standard && (variation == 0 || variation == 1)) {
+        rules = variation == 0 ? KlondikeRules::Standard : KlondikeRules::DealSingles;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
-bool CanSolve(int game, int variation) { return IsSingleDeckGame(game, variation); }
+bool CanSolve(int game, int variation) {
+    KlondikeRules rules;
+    return IsSingleDeckGame(game, variation) || KlondikeRulesOf(game, variation, rules);
+}
 
 SearchAnswer SolveDeal(int game, int variation, std::uint32_t seed, const SearchBudget& budget) {
+    KlondikeRules rules;
+    if (KlondikeRulesOf(game, variation, rules)) {
+        return SolveKlondike(DealKlondike(rules, SeededDeck(seed)), budget);
+    }
     if (IsSingleDeckGame(game, variation)) {
         const std::vector<TCard> deck = SeededDeck(seed);
         if (game == solver_games::Pyramid) return SolvePyramid(PyramidPosition::FromDeck(deck), budget);
@@ -66,6 +86,10 @@ SearchAnswer SolveDeal(int game, int variation, std::uint32_t seed, const Search
 }
 
 std::string DescribeDeal(int game, int variation, std::uint32_t seed) {
+    KlondikeRules rules;
+    if (KlondikeRulesOf(game, variation, rules)) {
+        return DescribeKlondike(DealKlondike(rules, SeededDeck(seed)));
+    }
     if (IsSingleDeckGame(game, variation)) {
         const std::vector<TCard> deck = SeededDeck(seed);
         if (game == solver_games::Pyramid) return DescribePyramid(PyramidPosition::FromDeck(deck));

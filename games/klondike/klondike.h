@@ -15,6 +15,7 @@
 #include "piles/foundation_piles.h"
 #include "piles/tableau_piles.h"
 #include "piles/waste_pile.h"
+#include "rules/klondike_rules.h"
 #include "solitaire/hand_pile.h"
 #include "solitaire/solitaire_game.h"
 
@@ -192,8 +193,6 @@ public:
 
     std::unique_ptr<StandardHandPile> Hand;
 };
-
-inline constexpr std::uint16_t DealSinglesVariation = 1;
 
 // Puts Solitaire (the Standard game) and Klondike on the Game menu.
 void RegisterKlondikeGames();

@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::uint16_t LayoutRows = 5;
 constexpr std::uint16_t LayoutColumns = 7;
-constexpr std::int16_t StandardCardsPerClick = 3;
-constexpr std::int16_t SinglesCardsPerClick = 1;
 
 } // namespace
 
@@ -115,7 +113,7 @@ void StandardGame::CreatePiles() {
 SolPileBase& StandardGame::HandPile() { return *Hand; }
 
 std::int16_t StandardGame::CardsPerHandClick() {
-    return Variation() == DealSinglesVariation ? SinglesCardsPerClick : StandardCardsPerClick;
+    return klondike::CardsPerHandClick(Variation());
 }
 
 void RegisterKlondikeGames() {

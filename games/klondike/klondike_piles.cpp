@@ -52,7 +52,7 @@ void KlondikeTabPileBase::OnViewResize(std::int16_t, std::int16_t) {
 }
 
 bool KlondikeTabPileBase::CanAccept(TCard card) {
-    return TTableauAlt::CanAccept(card) || (IsEmpty() && PipOf(card) == KING_PIP);
+    return TTableauAlt::CanAccept(card) || (IsEmpty() && FillsSpace(card));
 }
 
 void KlondikeTabPileBase::TurnUpTopCard() {

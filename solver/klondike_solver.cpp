@@ -1,0 +1,616 @@
+// A depth-first search over whole positions with a table of every position met. A position
+// is stored as a complete encoding of the table, never as a hash alone, so two positions are
+// the same only when they are; the only positions merged are those equal up to the order of
+// the columns that hold no face-down card, which the rules never tell apart.
+#include "solver/klondike_solver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "rules/building_rules.h"
+#include "rules/klondike_rules.h"
+#include "solver/klondike_actions.h"
+#include "solver/visited_positions.h"
+
+namespace {
+
+constexpr int Columns = 7;
+// Six face-down cards under a whole King-to-Ace run.
+constexpr int LongestColumn = 19;
+constexpr int LongestTalon = 24;
+constexpr std::uint8_t OnGrid = 31;
+
+// Cards inside the search are 0..51: pip * 4 + suit.
+using Card = std::uint8_t;
+constexpr Card FromTCard(TCard card) { return Card(PipOf(card) * 4 + SuitOf(card)); }
+constexpr TCard ToTCard(Card card) { return MakeCard(TPip(card >> 2), TSuit(card & 3)); }
+constexpr int RankOf(Card card) { return card >> 2; }
+constexpr int SuitIn(Card card) { return card & 3; }
+
+// The tableau's own rule, asked of the piles' functions once for every pair of cards: down by
+// one in the other colour on a face-up card, or a King into a space (row 52).
+struct TableauRule {
+    bool takes[53][52] = {};
+    constexpr TableauRule() {
+        for (Card card = 0; card < 52; ++card) {
+            const TCard offered = ToTCard(card);
+            for (Card top = 0; top < 52; ++top) {
+                const TCard under = ToTCard(top);
+                takes[top][card] = BuildsDownOn(offered, under, false) && IsOtherColour(offered, under);
+            }
+            takes[52][card] = klondike::FillsSpace(offered);
+        }
+    }
+};
+
+constexpr TableauRule Rule;
+
+bool Takes(Card card, const Card* top) { return Rule.takes[top ? *top : 52][card]; }
+
+struct Column {
+    std::uint8_t count = 0;
+    std::uint8_t down = 0;  // the lowest `down` cards lie face down
+    Card cards[LongestColumn] = {};
+    const Card* Top() const { return count ? &cards[count - 1] : nullptr; }
+};
+
+struct State {
+    Column columns[Columns];
+    std::uint8_t foundation[4] = {};  // cards on each suit's foundation
+    std::uint32_t talon = 0;          // bit i: talon card i is still in the hand or the waste
+    // Standard: how many of the talon's cards lie on the waste. Klondike: the talon place of
+    // the hand's top card; the talon cards before it that are left lie on the waste.
+    std::uint8_t mark = 0;
+};
+
+bool IsWon(const State& s) {
+    return s.foundation[0] == 13 && s.foundation[1] == 13 && s.foundation[2] == 13 &&
+           s.foundation[3] == 13;
+}
+
+bool GoesUp(const State& s, Card card) { return s.foundation[SuitIn(card)] == RankOf(card); }
+
+using Log = std::vector<KlondikeAction>;
+
+class Search {
+public:
+    Search(const KlondikePosition& position, const SearchBudget& budget, bool shortcuts);
+    SearchAnswer Run();
+
+private:
+    struct Frame {
+        State state;
+        std::uint32_t begin;  // its moves are moves[begin, end)
+        std::uint32_t next;   // the next to try
+        std::uint32_t end;
+    };
+
+    bool Klondike() const { return rules == KlondikeRules::Klondike; }
+    int Present(const State& s, Card* cards) const;
+    void Root(State& s, Log* log) const;
+    void AdvanceHand(State& s, Log* log) const;
+    void Settle(State& s, Log* log) const;
+    void Apply(State& s, const KlondikeAction& action, Log* log) const;
+    void RemoveFromTalon(State& s, Card card, Log* log) const;
+    void BringForward(State& s, Card card, Log* log) const;
+    void Generate(const State& s);
+    PositionKey Key(const State& s) const;
+    bool OutOfTime();
+    std::size_t BytesInUse() const;
+
+    KlondikeRules rules;
+    const KlondikePosition& position;
+    SearchBudget budget;
+    bool shortcuts;  // the proved reductions below; without them every move is tried
+    Card talonOrder[LongestTalon] = {};  // the talon as the hand deals it: first dealt first
+    int talonSize = 0;
+    int dealStep = 3;
+    bool rootHandFaceDown = false;
+    std::chrono::steady_clock::time_point start;
+    std::vector<Frame> stack;
+    std::vector<KlondikeAction> moves;
+    std::vector<std::uint16_t> priorities;
+    VisitedPositions visited;
+    std::uint64_t nodes = 0;
+    std::string stopReason;
+};
+
+Search::Search(const KlondikePosition& p, const SearchBudget& b, bool shortcuts)
+    : rules(p.rules), position(p), budget(b), shortcuts(shortcuts), visited(b.memoryBytes) {
+    dealStep = rules == KlondikeRules::Standard ? klondike::CardsPerHandClick(0) : 1;
+}
+
+// The talon's cards still in the hand or the waste, in the order the hand deals them.
+int Search::Present(const State& s, Card* cards) const {
+    int n = 0;
+    for (int i = 0; i < talonSize; ++i) {
+        if (s.talon & (1u << i)) cards[n++] = talonOrder[i];
+    }
+    return n;
+}
+
+void Search::Root(State& s, Log* log) const { Settle(s, log); }
+
+// Klondike: the hand's new top card is turned up at once. Nothing can be done with the hand
+// while its top card lies face down, and turning it up takes nothing away. An Ace so turned
+// up goes to a foundation by itself, as in the game.
+void Search::AdvanceHand(State& s, Log* log) const {
+    while (s.mark < talonSize) {
+        if (log) log->push_back({KlondikeStep::TurnHand});
+        const Card top = talonOrder[s.mark];
+        if (RankOf(top) != ACE_PIP) return;
+        s.foundation[SuitIn(top)] = 1;
+        s.talon &= ~(1u << s.mark);
+        ++s.mark;
+        if (log) log->push_back({KlondikeStep::AceFlies, HandPlace});
+    }
+}
+
+// Klondike: the hand's cards above the card go to the waste, one by one.
+void Search::BringForward(State& s, Card card, Log* log) const {
+    if (!Klondike()) return;
+    int i = s.mark;
+    while (i < talonSize && talonOrder[i] != card) ++i;
+    // The waste's top card needs nothing turned.
+    if (i == talonSize) return;
+    while (s.mark < i) {
+        if (log) log->push_back({KlondikeStep::HandToWaste});
+        ++s.mark;
+        AdvanceHand(s, log);
+    }
+}
+
+void Search::RemoveFromTalon(State& s, Card card, Log* log) const {
+    for (int i = 0; i < talonSize; ++i) {
+        if (talonOrder[i] != card || !(s.talon & (1u << i))) continue;
+        if (!Klondike()) {
+            // The clicks that bring the card to the waste's top leave the cards before it there.
+            int before = 0;
+            for (int j = 0; j < i; ++j) before += (s.talon >> j) & 1u;
+            s.mark = std::uint8_t(before);
+        }
+        s.talon &= ~(1u << i);
+        if (Klondike() && i == s.mark) {
+            ++s.mark;
+            AdvanceHand(s, log);
+        }
+        return;
+    }
+}
+
+// What follows a move by itself or is proved never to lose a win:
+// - A face-down top card is turned up. It blocks its column until then and turning it costs
+//   nothing; in Klondike an Ace so turned goes up by itself, as the game sends it.
+// - An Ace or a Deuce that fits goes to its foundation, from a column in every game, from the
+//   waste's or the hand's top in Klondike and from anywhere in the talon in Deal Singles.
+//   Nothing builds on an Ace, and an Ace taken back down from a foundation only blocks the
+//   card it lies on, so a line that ever keeps an Ace out of its foundation wins as well with
+//   it there. On a Deuce only an Ace of the other colour builds; a winning line that puts one
+//   there wins as well with that Ace sent up instead, and wherever the line moves the Deuce
+//   (with its Ace) the Deuce can follow from its foundation, whose top it stays. The card
+//   under it only comes free sooner. In Klondike the waste and the hand keep their order
+//   without it; in Deal Singles every talon card stays within reach whatever is taken out.
+//   In the Standard game a card taken out of the talon regroups the threes of every later
+//   pass through it, which may bring a needed card out of reach: there nothing from the talon
+//   is played by itself.
+void Search::Settle(State& s, Log* log) const {
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::uint8_t c = 0; c < Columns; ++c) {
+            Column& column = s.columns[c];
+            while (column.count > 0 && column.count == column.down) {
+                --column.down;
+                changed = true;
+                if (log) log->push_back({KlondikeStep::TurnUp, c});
+                const Card top = column.cards[column.count - 1];
+                if (!Klondike() || RankOf(top) != ACE_PIP) break;
+                s.foundation[SuitIn(top)] = 1;
+                --column.count;
+                if (log) log->push_back({KlondikeStep::AceFlies, c});
+            }
+            if (column.count > 0) {
+                const Card top = column.cards[column.count - 1];
+                if (shortcuts && RankOf(top) <= DEUCE_PIP && GoesUp(s, top)) {
+                    ++s.foundation[SuitIn(top)];
+                    --column.count;
+                    changed = true;
+                    if (log) log->push_back({KlondikeStep::ColumnToFoundation, c});
+                }
+            }
+        }
+        if (rules == KlondikeRules::Standard || !shortcuts) continue;
+        Card cards[LongestTalon];
+        int n = 0;
+        if (Klondike()) {
+            // Only the hand's top and the waste's top are in reach.
+            if (s.mark < talonSize) cards[n++] = talonOrder[s.mark];
+            for (int i = s.mark - 1; i >= 0; --i) {
+                if (s.talon & (1u << i)) {
+                    cards[n++] = talonOrder[i];
+                    break;
+                }
+            }
+        } else {
+            n = Present(s, cards);
+        }
+        for (int i = 0; i < n; ++i) {
+            const Card card = cards[i];
+            if (RankOf(card) > DEUCE_PIP || !GoesUp(s, card)) continue;
+            if (log) log->push_back({KlondikeStep::TalonToFoundation, ToTCard(card)});
+            ++s.foundation[SuitIn(card)];
+            RemoveFromTalon(s, card, log);
+            changed = true;
+            break;
+        }
+    }
+}
+
+void Search::Apply(State& s, const KlondikeAction& action, Log* log) const {
+    const bool fromTalon = action.step == KlondikeStep::TalonToFoundation ||
+                           action.step == KlondikeStep::TalonToColumn;
+    if (fromTalon) BringForward(s, FromTCard(action.a), log);
+    if (log) log->push_back(action);
+    switch (action.step) {
+    case KlondikeStep::ColumnToFoundation: {
+        Column& column = s.columns[action.a];
+        ++s.foundation[SuitIn(column.cards[column.count - 1])];
+        --column.count;
+        break;
+    }
+    case KlondikeStep::ColumnToColumn: {
+        Column& from = s.columns[action.a];
+        Column& to = s.columns[action.c];
+        for (int i = action.b; i < from.count; ++i) to.cards[to.count++] = from.cards[i];
+        from.count = action.b;
+        break;
+    }
+    case KlondikeStep::TalonToFoundation: {
+        const Card card = FromTCard(action.a);
+        ++s.foundation[SuitIn(card)];
+        RemoveFromTalon(s, card, log);
+        break;
+    }
+    case KlondikeStep::TalonToColumn: {
+        const Card card = FromTCard(action.a);
+        Column& to = s.columns[action.c];
+        to.cards[to.count++] = card;
+        RemoveFromTalon(s, card, log);
+        break;
+    }
+    case KlondikeStep::HandToWaste:
+        ++s.mark;
+        AdvanceHand(s, log);
+        break;
+    case KlondikeStep::FoundationToColumn: {
+        Column& to = s.columns[action.c];
+        --s.foundation[action.a];
+        to.cards[to.count++] = Card(s.foundation[action.a] * 4 + action.a);
+        break;
+    }
+    case KlondikeStep::TurnUp:
+    case KlondikeStep::TurnHand:
+    case KlondikeStep::AceFlies: break;
+    }
+    Settle(s, log);
+}
+
+// The moves of a position, the likeliest first: cards to the foundations, runs that free a
+// face-down card, the talon's cards, other runs, and cards back from the foundations last.
+void Search::Generate(const State& s) {
+    const auto add = [this](KlondikeAction action, std::uint16_t priority) {
+        moves.push_back(action);
+        priorities.push_back(priority);
+    };
+    const std::size_t first = moves.size();
+    int firstSpace = -1;
+    for (int c = 0; c < Columns; ++c) {
+        if (s.columns[c].count == 0 && (firstSpace < 0 || !shortcuts)) firstSpace = c;
+    }
+    // Where a card can go in the tableau. Of the spaces only the first is tried: the others
+    // give the same position with the columns in another order.
+    const auto targets = [&](Card card, int from, auto&& each) {
+        for (int c = 0; c < Columns; ++c) {
+            if (c == from) continue;
+            const Column& column = s.columns[c];
+            if (column.count == 0 ? ((c == firstSpace || !shortcuts) && Takes(card, nullptr))
+                                  : Takes(card, column.Top())) {
+                each(std::uint8_t(c), column.count == 0);
+            }
+        }
+    };
+    for (int c = 0; c < Columns; ++c) {
+        const Column& column = s.columns[c];
+        if (column.count == 0) continue;
+        const Card top = column.cards[column.count - 1];
+        if (GoesUp(s, top)) add({KlondikeStep::ColumnToFoundation, std::uint8_t(c)}, 1000);
+        for (int k = column.count - 1; k >= column.down; --k) {
+            // Klondike moves the top card alone or all the face-up cards together.
+            if (Klondike() && k != column.down && k != column.count - 1) continue;
+            const Card card = column.cards[k];
+            // A King that is already the bottom card gains nothing from another space.
+            const bool wholeColumn = k == 0;
+            targets(card, c, [&](std::uint8_t to, bool space) {
+                if (space && wholeColumn && shortcuts) return;
+                std::uint16_t priority = 300;
+                if (k == column.down && column.down > 0) priority = std::uint16_t(800 + column.down);
+                else if (wholeColumn) priority = 500;
+                add({KlondikeStep::ColumnToColumn, std::uint8_t(c), std::uint8_t(k), to}, priority);
+            });
+        }
+    }
+    // The talon: the cards that clicks on the hand can bring to the waste's top.
+    Card cards[LongestTalon];
+    const int n = Present(s, cards);
+    const auto talonCard = [&](Card card, std::uint16_t bonus) {
+        if (GoesUp(s, card)) add({KlondikeStep::TalonToFoundation, ToTCard(card)}, 900);
+        targets(card, -1, [&](std::uint8_t to, bool space) {
+            add({KlondikeStep::TalonToColumn, ToTCard(card), 0, to},
+                std::uint16_t((space ? 550 : 600) + bonus));
+        });
+    };
+    if (Klondike()) {
+        // Turning the hand's cards to the waste touches nothing else, so it can always wait
+        // until a card is played from the hand or the waste: each card still in the hand is
+        // one move away, the cards above it going to the waste on the way. An Ace there
+        // goes up by itself when it is turned.
+        for (int i = s.mark; i < talonSize; ++i) {
+            if (i > s.mark && RankOf(talonOrder[i]) == ACE_PIP) continue;
+            talonCard(talonOrder[i], i == s.mark ? 1 : 0);
+            if (!shortcuts) break;
+        }
+        if (!shortcuts && s.mark < talonSize) add({KlondikeStep::HandToWaste}, 400);
+        for (int i = s.mark - 1; i >= 0; --i) {
+            if (s.talon & (1u << i)) {
+                talonCard(talonOrder[i], 0);
+                break;
+            }
+        }
+    } else if (n > 0) {
+        bool reach[LongestTalon + 1] = {};
+        const int p = s.mark;
+        if (dealStep == 1) {
+            for (int q = 1; q <= n; ++q) reach[q] = true;
+        } else {
+            // Deal from p to the end of the hand, then from the start, all the way round.
+            for (int q = p; q < n; q += dealStep) reach[q] = true;
+            for (int q = 0; q < n; q += dealStep) reach[q] = true;
+            reach[n] = true;
+            reach[0] = false;
+        }
+        for (int q = 1; q <= n; ++q) {
+            if (reach[q]) talonCard(cards[q - 1], q == p ? 1 : 0);
+        }
+    }
+    // Cards back from the foundations. An Ace or a Deuce never: whatever it could hold in the
+    // tableau is an Ace, which is no use there (see Settle).
+    for (std::uint8_t suit = 0; suit < 4; ++suit) {
+        if (s.foundation[suit] == 0 || (shortcuts && s.foundation[suit] <= DEUCE_PIP + 1)) continue;
+        const Card card = Card((s.foundation[suit] - 1) * 4 + suit);
+        targets(card, -1, [&](std::uint8_t to, bool) {
+            add({KlondikeStep::FoundationToColumn, suit, 0, to}, 100);
+        });
+    }
+    // Highest priority first, ties in the order made: an insertion sort, the lists are short.
+    for (std::size_t i = first + 1; i < moves.size(); ++i) {
+        const KlondikeAction action = moves[i];
+        const std::uint16_t priority = priorities[i];
+        std::size_t j = i;
+        for (; j > first && priorities[j - 1] < priority; --j) {
+            moves[j] = moves[j - 1];
+            priorities[j] = priorities[j - 1];
+        }
+        moves[j] = action;
+        priorities[j] = priority;
+    }
+}
+
+// The whole table in 205 bits. A column: face-down count (3 bits), face-up count (4), its
+// lowest face-up card (6), then one bit per card above it, which of the two suits of its
+// colour it has (rank and colour follow from the card below). The face-down cards of a column
+// are those it was dealt, so the count names them; columns with none are sorted, being
+// interchangeable. Then which talon cards are left (24 bits) and where the waste ends (5).
+// The foundations hold whatever is elsewhere. In the Standard game every place on the
+// round of the hand's clicks reaches every other by clicks alone, so they are one position.
+PositionKey Search::Key(const State& s) const {
+    std::uint32_t codes[Columns];
+    std::uint32_t spaces[Columns];
+    int spaceCount = 0;
+    for (int c = 0; c < Columns; ++c) {
+        const Column& column = s.columns[c];
+        std::uint32_t code = 0;
+        const int up = column.count - column.down;
+        if (up > 0) {
+            code = std::uint32_t(column.down) | std::uint32_t(up) << 3 |
+                   std::uint32_t(column.cards[column.down]) << 7;
+            for (int i = 1; i < up; ++i) {
+                code |= std::uint32_t(SuitIn(column.cards[column.down + i]) >> 1) << (12 + i);
+            }
+        } else {
+            code = column.down;
+        }
+        codes[c] = code;
+        if (column.down == 0 && shortcuts) spaces[spaceCount++] = code;
+    }
+    // At most seven: sorted in place.
+    for (int i = 1; i < spaceCount; ++i) {
+        const std::uint32_t code = spaces[i];
+        int j = i;
+        for (; j > 0 && spaces[j - 1] > code; --j) spaces[j] = spaces[j - 1];
+        spaces[j] = code;
+    }
+    int next = 0;
+    for (int c = 0; c < Columns; ++c) {
+        if (s.columns[c].down == 0 && shortcuts) codes[c] = spaces[next++];
+    }
+    std::uint8_t mark = s.mark;
+    if (!Klondike() && shortcuts) {
+        int n = 0;
+        for (int i = 0; i < talonSize; ++i) n += (s.talon >> i) & 1u;
+        if (dealStep == 1 || mark % dealStep == 0 || mark == n) mark = OnGrid;
+    }
+    KeyWriter writer;
+    for (std::uint32_t code : codes) writer.Put(code, 25);
+    writer.Put(s.talon, 24);
+    writer.Put(mark, 5);
+    return writer.Finish();
+}
+
+bool Search::OutOfTime() {
+    if (budget.cancel && budget.cancel->load(std::memory_order_relaxed)) {
+        stopReason = "cancelled";
+        return true;
+    }
+    const double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (elapsed > budget.seconds) {
+        stopReason = "the time budget ran out";
+        return true;
+    }
+    return false;
+}
+
+std::size_t Search::BytesInUse() const {
+    return stack.capacity() * sizeof(Frame) +
+           moves.capacity() * (sizeof(KlondikeAction) + sizeof(std::uint16_t));
+}
+
+State FromPosition(const KlondikePosition& p, Card* talonOrder, int& talonSize) {
+    State s;
+    for (int c = 0; c < Columns; ++c) {
+        Column& column = s.columns[c];
+        for (TCard card : p.columns[c]) {
+            if (IsCardFaceDown(card) && column.count == column.down) ++column.down;
+            column.cards[column.count++] = FromTCard(card);
+        }
+    }
+    for (const auto& foundation : p.foundations) {
+        if (!foundation.empty()) s.foundation[SuitOf(foundation.front())] = std::uint8_t(foundation.size());
+    }
+    // The talon as the hand deals it: the waste from its bottom, then the hand from its top.
+    talonSize = 0;
+    for (TCard card : p.waste) talonOrder[talonSize++] = FromTCard(card);
+    s.mark = std::uint8_t(talonSize);
+    for (auto it = p.hand.rbegin(); it != p.hand.rend(); ++it) talonOrder[talonSize++] = FromTCard(*it);
+    s.talon = talonSize == 32 ? ~0u : (1u << talonSize) - 1u;
+    return s;
+}
+
+SearchAnswer Search::Run() {
+    start = std::chrono::steady_clock::now();
+    SearchAnswer answer;
+    State root = FromPosition(position, talonOrder, talonSize);
+    Log rootLog;
+    // Klondike's hand top, face down as dealt, is turned up first.
+    if (Klondike()) {
+        rootHandFaceDown = !position.hand.empty() && IsCardFaceDown(position.hand.back());
+        if (rootHandFaceDown) AdvanceHand(root, &rootLog);
+    }
+    Root(root, &rootLog);
+    const auto finish = [&](Verdict verdict) {
+        answer.verdict = verdict;
+        answer.states = visited.Count();
+        answer.seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return answer;
+    };
+    const auto won = [&](const std::vector<KlondikeAction>& line) {
+        // The line again, with every step that follows by itself, said as the player's moves.
+        Log steps = rootLog;
+        State replay = FromPosition(position, talonOrder, talonSize);
+        Log ignored;
+        if (rootHandFaceDown) AdvanceHand(replay, &ignored);
+        Root(replay, &ignored);
+        for (const KlondikeAction& action : line) Apply(replay, action, &steps);
+        if (!IsWon(replay) || !KlondikeMoves(position, steps, answer.moves)) {
+            answer.moves.clear();
+            answer.note = "the winning line did not replay on the piles";
+            return finish(Verdict::Undecided);
+        }
+        return finish(Verdict::Won);
+    };
+    if (IsWon(root)) return won({});
+    if (visited.Insert(Key(root)) == VisitedPositions::Full) {
+        answer.note = "the memory budget ran out";
+        return finish(Verdict::Undecided);
+    }
+    stack.push_back({root, 0, 0, 0});
+    Generate(root);
+    stack.back().end = std::uint32_t(moves.size());
+    while (!stack.empty()) {
+        if ((++nodes & 1023) == 0 && OutOfTime()) {
+            answer.note = stopReason;
+            return finish(Verdict::Undecided);
+        }
+        Frame& frame = stack.back();
+        if (frame.next == frame.end) {
+            moves.resize(frame.begin);
+            priorities.resize(frame.begin);
+            stack.pop_back();
+            continue;
+        }
+        const KlondikeAction action = moves[frame.next++];
+        State child = frame.state;
+        Apply(child, action, nullptr);
+        if (IsWon(child)) {
+            std::vector<KlondikeAction> line;
+            for (const Frame& f : stack) line.push_back(moves[f.next - 1]);
+            return won(line);
+        }
+        const auto inserted = visited.Insert(Key(child), BytesInUse());
+        if (inserted == VisitedPositions::Present) continue;
+        if (inserted == VisitedPositions::Full) {
+            answer.note = "the memory budget ran out";
+            return finish(Verdict::Undecided);
+        }
+        const std::uint32_t begin = std::uint32_t(moves.size());
+        stack.push_back({child, begin, begin, begin});
+        Generate(child);
+        stack.back().end = std::uint32_t(moves.size());
+        if (BytesInUse() + visited.Bytes() > budget.memoryBytes) {
+            answer.note = "the memory budget ran out";
+            return finish(Verdict::Undecided);
+        }
+    }
+    answer.note = "every reachable position was searched";
+    return finish(Verdict::Lost);
+}
+
+} // namespace
+
+namespace {
+
+// The search's fixed places hold every position of these games; anything larger is none.
+bool FitsTheSearch(const KlondikePosition& p) {
+    const auto cards = [](const std::vector<TCard>& pile) {
+        return std::all_of(pile.begin(), pile.end(),
+                           [](TCard card) { return card != NO_CARD && PipOf(card) <= KING_PIP; });
+    };
+    for (const auto& column : p.columns) {
+        if (column.size() > std::size_t(LongestColumn) || !cards(column)) return false;
+    }
+    for (const auto& foundation : p.foundations) {
+        if (foundation.size() > std::size_t(RANKS) || !cards(foundation)) return false;
+    }
+    return p.hand.size() + p.waste.size() <= std::size_t(LongestTalon) && cards(p.hand) && cards(p.waste);
+}
+
+SearchAnswer NoPosition() {
+    SearchAnswer answer;
+    answer.note = "not a position of these games";
+    return answer;
+}
+
+} // namespace
+
+SearchAnswer SolveKlondike(const KlondikePosition& position, const SearchBudget& budget) {
+    if (!FitsTheSearch(position)) return NoPosition();
+    Search search(position, budget, true);
+    return search.Run();
+}
+
+SearchAnswer SolveKlondikeEveryMove(const KlondikePosition& position, const SearchBudget& budget) {
+    if (!FitsTheSearch(position)) return NoPosition();
+    Search search(position, budget, false);
+    return search.Run();
+}
