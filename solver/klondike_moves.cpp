@@ -1,6 +1,7 @@
 // The search's steps played on a copy of the game's piles and said as the player's moves:
 // which pile to drag from and to, which to click, in words.
 #include "rules/klondike_rules.h"
+#include "solver/card_words.h"
 #include "solver/klondike_actions.h"
 
 namespace {
@@ -40,7 +41,7 @@ private:
     std::string Onto(int column) const {
         const auto& cards = p.columns[std::size_t(column)];
         if (cards.empty()) return " to " + ColumnName(column);
-        return " onto the " + CardInWords(cards.back());
+        return " onto the " + CardWords(cards.back());
     }
     bool ToFoundation(std::vector<TCard>& source, std::uint8_t from, const std::string& where,
                       bool said) {
@@ -50,7 +51,7 @@ private:
         if (f < 0) return false;
         if (said) {
             Say(from, 0, std::uint8_t(FirstFoundation + f), KlondikeDrag,
-                CardInWords(card) + " from " + where + " to the foundation");
+                CardWords(card) + " from " + where + " to the foundation");
         }
         source.pop_back();
         p.foundations[std::size_t(f)].push_back(card);
@@ -60,7 +61,7 @@ private:
         if (source.empty() || IsCardFaceDown(source.back())) return false;
         const TCard card = source.back();
         Say(from, 0, std::uint8_t(FirstColumn + c), KlondikeDrag,
-            CardInWords(card) + " from " + where + Onto(c));
+            CardWords(card) + " from " + where + Onto(c));
         source.pop_back();
         p.columns[std::size_t(c)].push_back(card);
         return true;
@@ -134,7 +135,7 @@ bool Table::Play(const KlondikeAction& action) {
         if (action.b >= from.size() || IsCardFaceDown(from[action.b])) return false;
         const std::size_t moved = from.size() - action.b;
         const TCard card = from[action.b];
-        std::string text = CardInWords(card);
+        std::string text = CardWords(card);
         if (moved > 1) {
             text += moved == 2 ? " and the card on it"
                                : " and the " + std::to_string(moved - 1) + " cards on it";
@@ -161,7 +162,7 @@ bool Table::Play(const KlondikeAction& action) {
     case KlondikeStep::HandToWaste: {
         if (p.hand.empty() || IsCardFaceDown(p.hand.back())) return false;
         const TCard card = p.hand.back();
-        Say(Hand, 0, Waste, KlondikeDrag, CardInWords(card) + " from the hand to the waste");
+        Say(Hand, 0, Waste, KlondikeDrag, CardWords(card) + " from the hand to the waste");
         p.hand.pop_back();
         p.waste.push_back(card);
         return true;

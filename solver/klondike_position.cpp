@@ -2,17 +2,16 @@
 // piles of a running game; and a position in letters.
 #include <algorithm>
 
+#include "solver/card_words.h"
 #include "solver/klondike_solver.h"
 
 namespace {
 
 constexpr std::size_t Columns = 7;
 
-std::string Letters(TCard card) { return {PipLetters[PipOf(card)], SuitLetters[SuitOf(card)]}; }
-
 std::string PileLine(const std::string& name, const std::vector<TCard>& cards) {
     std::string line = name + ":";
-    for (TCard card : cards) line += " " + Letters(card);
+    for (TCard card : cards) line += " " + CardLetters(card);
     return line + "\n";
 }
 
@@ -63,7 +62,7 @@ bool KlondikePositionFromPiles(KlondikeRules rules, const std::vector<std::vecto
             }
             const int index = PipOf(card) * 4 + SuitOf(card);
             if (seen[index]) {
-                error = "the card " + Letters(card) + " lies twice";
+                error = "the card " + CardLetters(card) + " lies twice";
                 return false;
             }
             seen[index] = true;
@@ -124,16 +123,4 @@ std::string DescribeKlondike(const KlondikePosition& position) {
     text += PileLine("hand", position.hand);
     text += PileLine("waste", position.waste);
     return text;
-}
-
-std::string CardInWords(TCard card) {
-    static constexpr const char* Suits[] = {"Clubs", "Diamonds", "Hearts", "Spades"};
-    const TPip pip = PipOf(card);
-    std::string rank;
-    if (pip == ACE_PIP) rank = "Ace";
-    else if (pip == 10) rank = "Jack";
-    else if (pip == 11) rank = "Queen";
-    else if (pip == KING_PIP) rank = "King";
-    else rank = std::to_string(pip + 1);
-    return rank + " of " + Suits[SuitOf(card)];
 }

@@ -60,6 +60,3 @@ SearchAnswer SolveKlondikeEveryMove(const KlondikePosition& position, const Sear
 // One pile a line, bottom to top: "column 3: 5H KS 3H", "foundation 1: AH", "hand: ...",
 // "waste: ...".
 std::string DescribeKlondike(const KlondikePosition& position);
-
-// "8 of Hearts", "Ace of Spades".
-std::string CardInWords(TCard card);
