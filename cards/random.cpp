@@ -4,6 +4,18 @@ namespace {
 
 // PCG32 as published by its author: a 64-bit LCG whose output is a rotated xorshift of the
 // state. Seeded like pcg32_srandom with a fixed stream.
+constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
+
+// The multiplier's inverse modulo 2^64 by Newton's iteration (the multiplier is odd); each
+// step doubles the bits that are right, from 3 to well past 64.
+constexpr std::uint64_t InverseOf(std::uint64_t odd) {
+    std::uint64_t inverse = odd;
+    for (int i = 0; i < 5; ++i) inverse *= 2 - odd * inverse;
+    return inverse;
+}
+constexpr std::uint64_t kMultiplierInverse = InverseOf(kMultiplier);
+static_assert(kMultiplier * kMultiplierInverse == 1);
+
 class Pcg32 {
 public:
     constexpr Pcg32(std::uint64_t seed, std::uint64_t stream) { Seed(seed, stream); }
@@ -16,9 +28,14 @@ public:
         Next();
     }
 
+    // Seed(s) leaves the state at (increment + s) * multiplier + increment; undone here.
+    constexpr std::uint64_t SeedOfState() const {
+        return (state_ - increment_) * kMultiplierInverse - increment_;
+    }
+
     constexpr std::uint32_t Next() {
         const std::uint64_t old = state_;
-        state_ = old * 6364136223846793005ULL + increment_;
+        state_ = old * kMultiplier + increment_;
         const auto xorshifted = std::uint32_t(((old >> 18u) ^ old) >> 27u);
         const auto rotation = std::uint32_t(old >> 59u);
         return (xorshifted >> rotation) | (xorshifted << ((0u - rotation) & 31u));
@@ -38,6 +55,8 @@ constinit Pcg32 generator(0, kStream);
 } // namespace
 
 void SeedRandom(std::uint64_t seed) { generator.Seed(seed, kStream); }
+
+std::uint64_t SeedOfNow() { return generator.SeedOfState(); }
 
 std::uint32_t RandomWord() { return generator.Next(); }
 

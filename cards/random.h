@@ -6,6 +6,10 @@
 
 // Restarts the sequence; tests seed explicitly.
 void SeedRandom(std::uint64_t seed);
+// The seed that puts the generator where it stands now: SeedRandom with it continues the
+// sequence exactly from here. Every state has one, since the seeding only adds the seed to a
+// fixed value before an invertible step.
+std::uint64_t SeedOfNow();
 // Seeds from the millisecond tick count, so every run deals differently. Called when the
 // card module starts and again when the application starts.
 void Randomize();

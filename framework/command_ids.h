@@ -25,6 +25,10 @@ inline constexpr std::uint16_t CM_VARIATIONS = 100;
 inline constexpr std::uint16_t CM_UNDO = 130;
 inline constexpr std::uint16_t CM_REDO = 131;
 inline constexpr std::uint16_t CM_RESTART = 132;
+// A deal by its number, a hint of the next winning move, the rest of a winning line played.
+inline constexpr std::uint16_t CM_SELECT_DEAL = 133;
+inline constexpr std::uint16_t CM_HINT = 134;
+inline constexpr std::uint16_t CM_FINISH = 135;
 inline constexpr std::uint16_t CM_STATISTICS = 140;
 // The solitaire frame's Options items: the deal kept at the end, deals laid out at once.
 inline constexpr std::uint16_t CM_KEEP_GAME = 220;

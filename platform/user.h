@@ -377,6 +377,13 @@ inline constexpr DWORD SS_NOPREFIX = 0x80;
 inline constexpr DWORD SS_CENTERIMAGE = 0x200;
 inline constexpr DWORD SS_SUNKEN = 0x1000;
 
+// The "EDIT" class: one line of text typed at its end.
+inline constexpr DWORD ES_LEFT = 0x0000;
+inline constexpr DWORD ES_NUMBER = 0x2000; // digits only
+inline constexpr UINT EN_CHANGE = 0x0300;
+inline constexpr UINT EM_SETSEL = 0x00B1;      // wParam 0 and lParam -1: select all
+inline constexpr UINT EM_LIMITTEXT = 0x00C5;   // wParam: the most characters it holds
+
 inline constexpr DWORD SBS_HORZ = 0x0;
 inline constexpr DWORD SBS_VERT = 0x1;
 

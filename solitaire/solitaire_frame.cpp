@@ -10,7 +10,9 @@
 #include "presentation/card_images.h"
 #include "solitaire/card_size_choice.h"
 #include "solitaire/game_factory.h"
+#include "solitaire/deal_number.h"
 #include "solitaire/score_box.h"
+#include "solitaire/select_deal_dialog.h"
 #include "solitaire/solitaire_app.h"
 #include "solitaire/solitaire_game.h"
 #include "solitaire/solitaire_pile.h"
@@ -86,6 +88,9 @@ void TSolFrm::BuildGameMenu() {
     InsertMenu(GameMenu, UndoPosition, MF_BYPOSITION | MF_STRING, CM_UNDO, UndoItemText);
     InsertMenu(GameMenu, UndoPosition + 1, MF_BYPOSITION | MF_STRING, CM_REDO, RedoItemText);
     InsertMenu(GameMenu, UndoPosition + 2, MF_BYPOSITION | MF_STRING, CM_RESTART, RestartItemText);
+    InsertMenu(GameMenu, UndoPosition + 3, MF_BYPOSITION | MF_STRING, CM_HINT, HintItemText);
+    InsertMenu(GameMenu, UndoPosition + 4, MF_BYPOSITION | MF_STRING, CM_FINISH, FinishItemText);
+    InsertMenu(GameMenu, UndoPosition + 5, MF_BYPOSITION | MF_STRING, CM_SELECT_DEAL, SelectDealItemText);
 }
 
 LRESULT TSolFrm::OnCommand(std::uint16_t commandId) {
@@ -99,6 +104,10 @@ LRESULT TSolFrm::OnCommand(std::uint16_t commandId) {
     }
     if (commandId == CM_NEW) {
         NewDeal();
+        return 0;
+    }
+    if (commandId == CM_SELECT_DEAL) {
+        SelectDeal();
         return 0;
     }
     if (commandId == CM_UNDO || commandId == CM_REDO) {
@@ -159,6 +168,9 @@ LRESULT TSolFrm::OnMenuOpening(HMENU, std::uint16_t index, bool systemMenu) {
     EnableMenuItem(GameMenu, CM_UNDO, EnabledIf(game && game->CanUndo()));
     EnableMenuItem(GameMenu, CM_REDO, EnabledIf(game && game->CanRedo()));
     EnableMenuItem(GameMenu, CM_RESTART, EnabledIf(game != nullptr));
+    EnableMenuItem(GameMenu, CM_HINT, EnabledIf(false));
+    EnableMenuItem(GameMenu, CM_FINISH, EnabledIf(false));
+    EnableMenuItem(GameMenu, CM_SELECT_DEAL, EnabledIf(game != nullptr));
     return 0;
 }
 
@@ -201,6 +213,15 @@ void TSolFrm::NewDeal() {
     game->NewGame();
     game->Deal();
     NoteDeal();
+}
+
+void TSolFrm::SelectDeal() {
+    SolGame* game = SolApplication->Game();
+    if (!game || game->TableBusy()) return;
+    SelectDealDialog dialog(Handle, game->DealNumber());
+    if (dialog.Execute() != IDOK) return;
+    ChooseNextDeal(dialog.Chosen);
+    NewDeal();
 }
 
 // The piles are laid out and fanned for one card size, so another size takes the game made
@@ -274,7 +295,8 @@ void TSolFrm::OnGameBlocked() {
 }
 
 void TSolFrm::ShowStatistics() {
-    StatisticsDialog dialog(Handle, Statistics);
+    SolGame* game = SolApplication->Game();
+    StatisticsDialog dialog(Handle, Statistics, game ? game->DealNumber() : std::nullopt);
     dialog.Execute();
 }
 

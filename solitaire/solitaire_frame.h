@@ -21,6 +21,9 @@ inline constexpr const char* VariationsItemText = "Variations...";
 inline constexpr const char* UndoItemText = "&Undo\tCtrl+Z";
 inline constexpr const char* RedoItemText = "&Redo\tCtrl+Y";
 inline constexpr const char* RestartItemText = "&Restart\tCtrl+R";
+inline constexpr const char* SelectDealItemText = "Select Deal...";
+inline constexpr const char* HintItemText = "&Hint\tH";
+inline constexpr const char* FinishItemText = "&Finish\tCtrl+F";
 inline constexpr const char* StatisticsItemText = "&Statistics...";
 inline constexpr std::size_t TitleMaxLength = 255;
 // The Options menu's switches for the deal in play (CM_KEEP_GAME, CM_QUICK_DEAL): kept when
@@ -65,6 +68,7 @@ private:
     LRESULT OnMenuOpening(HMENU popup, std::uint16_t index, bool systemMenu);
     void SelectGame(eGameId wanted);
     void NewDeal();
+    void SelectDeal();
     // A new game when the card size the table calls for is not the one dealt; answers whether
     // it dealt.
     bool DealAtTheSizeWanted();

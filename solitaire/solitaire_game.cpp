@@ -8,6 +8,7 @@
 #include "presentation/card_images.h"
 #include "presentation/card_sounds.h"
 #include "solitaire/card_size_choice.h"
+#include "solitaire/deal_number.h"
 #include "solitaire/pile_layout.h"
 #include "solitaire/score_box.h"
 #include "solitaire/solitaire_app.h"
@@ -102,8 +103,10 @@ void SolGame::NewGame() {
     sameCardsNext = false;
     deck->Fill(false);
     Delay(PreShuffleDelayMs);
+    dealNumber = NumberTheDeal();
     deck->Shuffle();
     if (StackedDeck()) {
+        dealNumber.reset();
         deck->Empty();
         for (TCard card : *StackedDeck()) deck->Add(card);
         StackedDeck().reset();
@@ -276,6 +279,8 @@ bool SolGame::ResumeDeal(const KeptGame& kept) {
     if (CaptureTable() != kept.table) return refuse();
     history = std::move(resumed);
     dealtOrder = kept.dealtOrder;
+    // The kept file holds no number, and the deal under it was only a stand-in.
+    dealNumber.reset();
     ShowScore();
     Redraw();
     return true;

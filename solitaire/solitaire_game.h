@@ -104,6 +104,9 @@ public:
     // The next NewGame deals the cards of this deal again, in the same order, without the
     // shuffle and its sound.
     void DealSameCardsNext() { sameCardsNext = true; }
+    // The number of the deal in play; none for a deal brought back from a kept game or laid
+    // by a test, which no number gives.
+    std::optional<std::uint64_t> DealNumber() const { return dealNumber; }
     // Set when UpdateStatus posts the won or blocked message; the frame clears it as it
     // handles that message.
     bool EndNoticePending() const { return endNoticePending; }
@@ -141,6 +144,7 @@ private:
     std::vector<TCard> dealtOrder;
     bool sameCardsNext = false;
     bool endNoticePending = false;
+    std::optional<std::uint64_t> dealNumber;
 };
 
 // Constructs a game and runs its start-up step: a new game object is always dealt.

@@ -69,14 +69,20 @@ void MakeText(HWND dialog, int id, const char* text, const StatisticsColumnPlace
 
 } // namespace
 
-StatisticsDialog::StatisticsDialog(HWND parent, GameStatistics& statistics)
-    : ODialog(parent, StatisticsTemplate), Statistics(statistics) {}
+std::string DealInPlayLine(std::optional<std::uint64_t> number) {
+    return number ? "Deal " + std::to_string(*number) + " in play" : std::string();
+}
+
+StatisticsDialog::StatisticsDialog(HWND parent, GameStatistics& statistics,
+                                   std::optional<std::uint64_t> dealInPlay)
+    : ODialog(parent, StatisticsTemplate), Statistics(statistics), dealInPlay(dealInPlay) {}
 
 bool StatisticsDialog::OnInitDialog() {
     const bool answer = ODialog::OnInitDialog();
     MakeTable();
     CentreWindow(Handle, Parent);
     ShowRows();
+    SetDlgItemText(Handle, DealInPlayText, DealInPlayLine(dealInPlay).c_str());
     return answer;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "framework/dialog_object.h"
@@ -12,6 +13,9 @@ class GameStatistics;
 
 inline constexpr const char* StatisticsTemplate = "STATISTICS";
 inline constexpr int ResetStatisticsButton = 301;
+// "Deal 1234567 in play", beside Reset; empty when the deal in play has no number.
+inline constexpr int DealInPlayText = 302;
+std::string DealInPlayLine(std::optional<std::uint64_t> number);
 
 // Row r (StatisticsRows), column c is the static text FirstStatisticsCell + 10 r + c.
 enum StatisticsColumn : int {
@@ -70,7 +74,8 @@ inline constexpr int ResetQuestionTextItem = 101;
 
 class StatisticsDialog : public ODialog {
 public:
-    StatisticsDialog(HWND parent, GameStatistics& statistics);
+    StatisticsDialog(HWND parent, GameStatistics& statistics,
+                     std::optional<std::uint64_t> dealInPlay = std::nullopt);
 
     // Centred on the frame, every row filled in.
     bool OnInitDialog() override;
@@ -83,4 +88,5 @@ private:
     void ShowRows();
 
     GameStatistics& Statistics;
+    std::optional<std::uint64_t> dealInPlay;
 };

@@ -1,4 +1,5 @@
-// The platform's own control classes: "BUTTON", "STATIC" and "SCROLLBAR". Each is a window
+// The platform's own control classes: "BUTTON", "STATIC", "SCROLLBAR" and
+// "EDIT". Each is a window
 // class with its own window procedure, registered at first use by the dialog manager and
 // the message boxes; they tell their parent about clicks and scroll requests with WM_COMMAND,
 // WM_HSCROLL and WM_DRAWITEM as the platform does.
@@ -14,12 +15,14 @@ namespace platform::ui {
 inline constexpr const char* kButtonClass = "BUTTON";
 inline constexpr const char* kStaticClass = "STATIC";
 inline constexpr const char* kScrollBarClass = "SCROLLBAR";
+inline constexpr const char* kEditClass = "EDIT";
 
 void EnsureControlClasses();
 
 LRESULT ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT StaticProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT ScrollBarProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Whether the window runs the given procedure (how a control's class is recognised).
 bool HasProcedure(HWND window, WNDPROC procedure);

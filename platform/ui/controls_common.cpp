@@ -30,6 +30,7 @@ void EnsureControlClasses() {
     EnsureClass(kButtonClass, ButtonProcedure, HBRUSH());
     EnsureClass(kStaticClass, StaticProcedure, HBRUSH());
     EnsureClass(kScrollBarClass, ScrollBarProcedure, HBRUSH());
+    EnsureClass(kEditClass, EditProcedure, HBRUSH());
 }
 
 bool HasProcedure(HWND window, WNDPROC procedure) {

@@ -51,6 +51,7 @@ ControlClass ClassFor(ControlKind kind) {
     case ControlKind::SunkenLine: return {kStaticClass, SS_BLACKFRAME | SS_SUNKEN};
     case ControlKind::EtchedLine: return {kStaticClass, SS_ETCHEDHORZ};
     case ControlKind::HScroll: return {kScrollBarClass, SBS_HORZ};
+    case ControlKind::EditText: return {kEditClass, ES_LEFT | WS_TABSTOP};
     }
     return {kStaticClass, SS_LEFT};
 }

@@ -114,7 +114,7 @@ struct KindName {
     std::string_view name;
     ControlKind kind;
 };
-constexpr std::array<KindName, 13> kKinds{{
+constexpr std::array<KindName, 14> kKinds{{
     {"PUSHBUTTON", ControlKind::PushButton},
     {"DEFPUSHBUTTON", ControlKind::DefPushButton},
     {"AUTORADIO", ControlKind::AutoRadio},
@@ -128,6 +128,7 @@ constexpr std::array<KindName, 13> kKinds{{
     {"SUNKENLINE", ControlKind::SunkenLine},
     {"ETCHEDLINE", ControlKind::EtchedLine},
     {"HSCROLL", ControlKind::HScroll},
+    {"EDITTEXT", ControlKind::EditText},
 }};
 
 bool ParseKind(const Token& token, ControlKind& out) {

@@ -26,6 +26,7 @@ enum class ControlKind {
     SunkenLine,
     EtchedLine,
     HScroll,
+    EditText,
 };
 
 // One `control` statement; positions and sizes in dialog units.

@@ -144,3 +144,18 @@ TEST(Shuffle, MovesEveryCardEverywhere) {
 }
 
 } // namespace
+
+// Any point of the sequence has a seed that starts it there, so a deal anywhere in a run can
+// be named and dealt again.
+TEST(Random, TheSeedOfNowContinuesTheSequence) {
+    for (std::uint64_t seed : {0ull, 1ull, 20240611ull, 0xFFFFFFFFFFFFFFFFull}) {
+        SeedRandom(seed);
+        EXPECT_EQ(SeedOfNow(), seed);
+        for (int k = 0; k < 1000; ++k) RandomWord();
+        const std::uint64_t now = SeedOfNow();
+        std::vector<std::uint32_t> ahead;
+        for (int k = 0; k < 8; ++k) ahead.push_back(RandomWord());
+        SeedRandom(now);
+        for (std::uint32_t word : ahead) EXPECT_EQ(RandomWord(), word) << seed;
+    }
+}

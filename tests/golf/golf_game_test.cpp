@@ -197,7 +197,8 @@ TEST_F(GolfOnlyTest, TheGameMenuListsGolfAloneAndTheDefaultFallsBackToIt) {
     StartProgram();
     EXPECT_EQ(GameMenuTexts(),
               (std::vector<std::string>{"&New", "&Undo	Ctrl+Z", "&Redo	Ctrl+Y",
-                                        "&Restart	Ctrl+R", "", "Golf", "", "Variations...",
+                                        "&Restart	Ctrl+R", "&Hint	H", "&Finish	Ctrl+F",
+                                        "Select Deal...", "", "Golf", "", "Variations...",
                                         "&Statistics...", "", "Quit"}));
     ASSERT_NE(Game(), nullptr);
     EXPECT_EQ(Game()->GameId(), GID_GOLF);

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damaged{"hex garbage", kHead + "style 0xZZ\n"},
         Damaged{"style too big", kHead + "style 0x1FFFFFFFF\n"},
         Damaged{"unknown statement", kHead + "menu \"x\"\n"},
-        Damaged{"unknown kind", kHead + "control 1 EDITTEXT \"\" 1 1 1 1\n"},
+        Damaged{"unknown kind", kHead + "control 1 LISTBOX \"\" 1 1 1 1\n"},
         Damaged{"short control", kHead + "control 1 LTEXT \"a\" 1 1 1\n"},
         Damaged{"unquoted text", kHead + "control 1 LTEXT a 1 1 1 1\n"},
         Damaged{"id out of range", kHead + "control 70000 LTEXT \"a\" 1 1 1 1\n"},

@@ -345,7 +345,7 @@ TEST_F(PyramidTest, EachPileExplainsTheGameWithTheSpellingsOfItsOwn) {
 TEST_F(PyramidTest, TheGameMenuListsTheFiveGamesInIdOrderWithPyramidChecked) {
     StartPyramid(PyramidDeal{});
     const std::vector<std::string> items = GameMenuTexts();
-    const std::vector<std::string> games(items.begin() + 5, items.begin() + 10);
+    const std::vector<std::string> games(items.begin() + 8, items.begin() + 13);
     EXPECT_EQ(games, (std::vector<std::string>{"Solitaire", "Klondike", "Pyramid", "Golf", "Gaps"}));
     EXPECT_TRUE(GameMenuState(GameCommandOf(GID_PYRAMID)) & MF_CHECKED);
     EXPECT_FALSE(GameMenuState(GameCommandOf(GID_GAPS)) & MF_CHECKED);

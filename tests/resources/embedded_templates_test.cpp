@@ -110,6 +110,7 @@ TEST(EmbeddedTemplates, Statistics) {
         {-1, ControlKind::SunkenLine, "", 8, 19, 290, 1},
         {-1, ControlKind::SunkenLine, "", 8, 25, 290, 1},
         {301, ControlKind::PushButton, "&Reset", 8, 32, 50, 14},
+        {302, ControlKind::LeftText, "", 66, 35, 170, 8},
         {1, ControlKind::DefPushButton, "OK", 248, 32, 50, 14},
     });
     ASSERT_NE(find(301), nullptr);

@@ -33,7 +33,8 @@ TEST_F(SolAppTest, TheGameMenuListsTheRegisteredGamesInIdOrder) {
     StartProgram();
     EXPECT_EQ(GameMenuTexts(),
               (std::vector<std::string>{"&New", "&Undo	Ctrl+Z", "&Redo	Ctrl+Y",
-                                        "&Restart	Ctrl+R", Separator, "Solitaire", "Pyramid",
+                                        "&Restart	Ctrl+R", "&Hint	H", "&Finish	Ctrl+F",
+                                        "Select Deal...", Separator, "Solitaire", "Pyramid",
                                         Separator, "Variations...", "&Statistics...", Separator,
                                         "Quit"}));
 }

@@ -52,8 +52,8 @@ TEST_F(StatisticsDialogTest, ShowsARowForEachGameAsTheRecordHoldsIt) {
     Store("Statistics\\Game-0\\Variation-1", {3, 2, 2, 2, 52});
     Store("Statistics\\Game-3", {8, 1, 0, 1, 52});
     StartProgram();
-    EXPECT_EQ(GameMenuTexts()[11], "Variations...");
-    EXPECT_EQ(GameMenuTexts()[12], "&Statistics...");
+    EXPECT_EQ(GameMenuTexts()[14], "Variations...");
+    EXPECT_EQ(GameMenuTexts()[15], "&Statistics...");
     WithDialog([](HWND dialog) {
         using Cells = std::vector<std::string>;
         EXPECT_EQ(Row(dialog, 0), (Cells{"Solitaire", "0", "0", "0%", "0", "0", "0"}));
@@ -86,7 +86,7 @@ struct PlacedControl {
 
 // The dialog as it has always been laid out, in dialog units (x, y, width, height): a header,
 // a line, a row of seven cells for each game, a line, Reset and OK.
-std::set<PlacedControl> LayoutOfSixRows(HWND dialog) {
+std::set<PlacedControl> LayoutOfSixRows(HWND dialog, const std::string& dealLine) {
     struct Cell {
         int x, width;
         DWORD alignment;
@@ -126,6 +126,7 @@ std::set<PlacedControl> LayoutOfSixRows(HWND dialog) {
     layout.insert({-1, "", SS_BLACKFRAME, line(97)});
     layout.insert({ResetStatisticsButton, "&Reset", 0, pixels(8, 104, 50, 14)});
     layout.insert({IDOK, "OK", 0, pixels(248, 104, 50, 14)});
+    layout.insert({DealInPlayText, dealLine, SS_LEFT, pixels(66, 107, 170, 8)});
     return layout;
 }
 
@@ -149,8 +150,10 @@ std::set<PlacedControl> ControlsOf(HWND dialog) {
 
 TEST_F(StatisticsDialogTest, ItsRowsStandWhereTheyAlwaysStood) {
     StartProgram();
-    WithDialog([](HWND dialog) {
-        EXPECT_EQ(ControlsOf(dialog), LayoutOfSixRows(dialog));
+    const std::string dealLine = DealInPlayLine(Game()->DealNumber());
+    EXPECT_FALSE(dealLine.empty());
+    WithDialog([&dealLine](HWND dialog) {
+        EXPECT_EQ(ControlsOf(dialog), LayoutOfSixRows(dialog, dealLine));
         RECT client;
         GetClientRect(dialog, &client);
         RECT size{0, 0, 306, 124};
