@@ -211,6 +211,10 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT rem
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The one call another thread may make: the message joins the posted messages the next time
+// the program's thread looks at its queue, and a wait for input is woken to look. A window
+// gone by then gets nothing. Only once the program's thread has a window.
+BOOL PostMessageFromAnyThread(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // A direct call of the window's procedure; 0 for a bad window.
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);

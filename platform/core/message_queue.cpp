@@ -3,7 +3,10 @@
 // painting; and only then does the queue wait for the driver.
 #include "platform/core/message_queue.h"
 
+#include <atomic>
 #include <deque>
+#include <mutex>
+#include <vector>
 
 #include "platform/core/current_driver.h"
 #include "platform/core/input_router.h"
@@ -29,6 +32,26 @@ struct QueueState {
 QueueState& Queue() {
     static QueueState queue;
     return queue;
+}
+
+// Messages other threads posted, waiting for the program's thread to take them in. Only this
+// part of the queue is shared, under its lock; `waiting` lets the program's thread skip the
+// lock when nothing came.
+struct CrossThreadPosts {
+    struct Post {
+        HWND window;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    std::mutex lock;
+    std::vector<Post> posts;
+    std::atomic<bool> waiting{false};
+};
+
+CrossThreadPosts& CrossThread() {
+    static CrossThreadPosts shared;
+    return shared;
 }
 
 bool Matches(const MSG& m, HWND window, UINT low, UINT high) {
@@ -75,10 +98,27 @@ void DropOrphanedCharacter(QueueState& q) {
     if (q.hasChar && q.character.hwnd && !FindWindow(q.character.hwnd)) q.hasChar = false;
 }
 
+// Other threads' posts join the posted messages, in the order they were made.
+void TakeInCrossThreadPosts(QueueState& q) {
+    CrossThreadPosts& shared = CrossThread();
+    if (!shared.waiting.load(std::memory_order_acquire)) return;
+    std::vector<CrossThreadPosts::Post> posts;
+    {
+        const std::lock_guard<std::mutex> hold(shared.lock);
+        posts.swap(shared.posts);
+        shared.waiting.store(false, std::memory_order_release);
+    }
+    for (const auto& p : posts) {
+        if (p.window && !FindWindow(p.window)) continue;
+        q.posted.push_back(Stamp(p.window, p.message, p.wParam, p.lParam));
+    }
+}
+
 // One pass over everything that is ready now; false when nothing is.
 bool TakeReady(MSG* out, HWND window, UINT low, UINT high, bool remove) {
     QueueState& q = Queue();
     DropOrphanedCharacter(q);
+    TakeInCrossThreadPosts(q);
     for (;;) {
         if (q.hasChar && Matches(q.character, window, low, high) &&
             (!q.character.hwnd || FindWindow(q.character.hwnd))) {
@@ -129,6 +169,11 @@ void ResetMessageQueue() {
     q.hasChar = false;
     q.quitPending = false;
     q.quitCode = 0;
+    {
+        const std::lock_guard<std::mutex> hold(CrossThread().lock);
+        CrossThread().posts.clear();
+        CrossThread().waiting.store(false);
+    }
     ResetInputState();
 }
 
@@ -179,6 +224,18 @@ BOOL WaitMessage() {
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (window && !FindWindow(window)) return FALSE;
     Queue().posted.push_back(Stamp(window, message, wParam, lParam));
+    return TRUE;
+}
+
+BOOL PostMessageFromAnyThread(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    CrossThreadPosts& shared = CrossThread();
+    {
+        const std::lock_guard<std::mutex> hold(shared.lock);
+        shared.posts.push_back({window, message, wParam, lParam});
+        shared.waiting.store(true, std::memory_order_release);
+    }
+    // The driver was chosen when the program's thread made its first window.
+    CurrentDriver().Wake();
     return TRUE;
 }
 

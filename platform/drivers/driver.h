@@ -117,6 +117,9 @@ public:
     // with no input scripted and no limit), so the caller does not block forever.
     virtual bool WaitEvents(std::vector<DriverEvent>& out, std::uint32_t untilTick) = 0;
     virtual std::uint32_t Tick() = 0;
+    // Called from any thread: a WaitEvents under way returns (true) soon. The headless
+    // driver never blocks, so it has nothing to wake.
+    virtual void Wake() {}
     // Returns no earlier than the tick; the headless clock jumps there.
     virtual void SleepUntil(std::uint32_t tick) = 0;
     // Plays to the end before returning; nothing plays without a device.

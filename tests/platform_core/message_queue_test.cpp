@@ -1,4 +1,6 @@
 // The one message queue: posting order, direct sends, the quit message, bad handles.
+#include <thread>
+
 #include "core_test_support.h"
 
 namespace core_test {
@@ -121,6 +123,33 @@ TEST_F(MessageQueueTest, TranslateMessageMakesCharactersFromKeys) {
     PressKey(VK_F1);
     RunUntilIdle();
     EXPECT_TRUE(Only(WM_CHAR).empty()) << "a function key makes no character";
+}
+
+// Another thread's posts come in order after what was posted before them, and one for a
+// window that has gone by then is dropped.
+TEST_F(MessageQueueTest, PostsFromAnotherThreadJoinTheQueue) {
+    HWND frame = Frame();
+    Settle();
+    std::vector<WPARAM> seen;
+    OnMessage() = [&](HWND, UINT m, WPARAM wp, LPARAM) -> std::pair<bool, LRESULT> {
+        if (m == WM_USER + 1) seen.push_back(wp);
+        return {false, 0};
+    };
+    PostMessage(frame, WM_USER + 1, 1, 0);
+    std::thread worker([frame] {
+        for (WPARAM k = 2; k <= 50; ++k) PostMessageFromAnyThread(frame, WM_USER + 1, k, 0);
+    });
+    worker.join();
+    RunUntilIdle();
+    ASSERT_EQ(seen.size(), 50u);
+    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], i + 1);
+
+    HWND gone = CreateWindowEx(0, "STATIC", "", WS_CHILD, 0, 0, 1, 1, frame, HMENU(), HINSTANCE(), nullptr);
+    std::thread late([gone] { PostMessageFromAnyThread(gone, WM_USER + 1, 99, 0); });
+    late.join();
+    DestroyWindow(gone);
+    RunUntilIdle();
+    EXPECT_EQ(seen.size(), 50u);
 }
 
 } // namespace

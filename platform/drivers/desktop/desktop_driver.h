@@ -39,6 +39,7 @@ public:
     void SetPointerGrab(NativeWindowId id, bool grab) override;
 
     bool WaitEvents(std::vector<DriverEvent>& out, std::uint32_t untilTick) override;
+    void Wake() override;
     std::uint32_t Tick() override;
     void SleepUntil(std::uint32_t tick) override;
     void PlayPcm(const PcmSound& sound) override;
@@ -103,6 +104,7 @@ private:
     static constexpr std::uint32_t kLeftoversInterval = 2000;
     int FreeLeftoversBeforeWaiting();
     std::optional<std::uint32_t> leftoversFreedAt_;
+    bool woken_ = false;           // a wake event came in through the event queue
     bool leftoversPending_ = true; // something was drawn or happened since they were freed
 };
 

@@ -174,7 +174,18 @@ void DesktopDriver::TellStateBeforeSize(const SDL_Event& event, std::vector<Driv
                            static_cast<Uint16>(SDL_GetModState())));
 }
 
+// SDL's event queue takes events from any thread; this one only ends a wait.
+void DesktopDriver::Wake() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
 void DesktopDriver::Translate(const SDL_Event& event, std::vector<DriverEvent>& out) {
+    if (event.type == SDL_USEREVENT) {
+        woken_ = true;
+        return;
+    }
     if (event.type == SDL_MOUSEBUTTONDOWN) TakeKeyboardForPress(event.button.windowID);
     const std::size_t first = out.size();
     if (const unsigned long grabbedFrom = KeyboardGrabbedFrom(event)) {
@@ -241,7 +252,8 @@ bool DesktopDriver::WaitEvents(std::vector<DriverEvent>& out, std::uint32_t unti
     SDL_Event event;
     for (;;) {
         while (SDL_PollEvent(&event)) Translate(event, out);
-        if (out.size() > before) {
+        if (out.size() > before || woken_) {
+            woken_ = false;
             leftoversPending_ = true;
             return true;
         }
