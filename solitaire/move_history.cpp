@@ -188,10 +188,15 @@ void MoveHistory::Resume(const TableState& now, Record record) {
     ended = record.ended;
 }
 
-std::vector<TableState> MoveHistory::ReachableTables() const {
+std::vector<TableState> MoveHistory::UndoTables() const {
     std::vector<TableState> tables;
     MoveHistory back = *this;
     while (auto passage = back.TakeUndo()) tables.push_back(std::move(passage->table));
+    return tables;
+}
+
+std::vector<TableState> MoveHistory::ReachableTables() const {
+    std::vector<TableState> tables = UndoTables();
     MoveHistory ahead = *this;
     while (auto passage = ahead.TakeRedo()) tables.push_back(std::move(passage->table));
     return tables;

@@ -76,6 +76,8 @@ public:
     // Every table that undo and redo can reach from the baseline, nearest first, for
     // checking a kept history before it is trusted.
     std::vector<TableState> ReachableTables() const;
+    // The tables undo alone reaches, one undo back first.
+    std::vector<TableState> UndoTables() const;
 
     // The bytes the lists and the baseline hold, allocations included as far as they are
     // known: what a long deal costs.

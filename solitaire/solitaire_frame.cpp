@@ -16,6 +16,7 @@
 #include "solitaire/solitaire_app.h"
 #include "solitaire/solitaire_game.h"
 #include "solitaire/solitaire_pile.h"
+#include "solitaire/solver_play.h"
 #include "solitaire/statistics_dialog.h"
 #include "solitaire/variation_dialog.h"
 
@@ -50,6 +51,29 @@ TSolFrm::TSolFrm(TSolApp* app) : TPellixFrm(app), Statistics(*app), SolApplicati
     BuildGameMenu();
     BuildOptionItems();
 }
+
+// A search under way ends before the frame goes.
+TSolFrm::~TSolFrm() = default;
+
+SolverPlay& TSolFrm::Solver() {
+    if (!solving) solving = std::make_unique<SolverPlay>(*SolApplication, Handle);
+    return *solving;
+}
+
+void TSolFrm::OnPlayerAction() {
+    if (solving) solving->OnPlayerAction();
+}
+
+namespace {
+
+// Commands that change the table or leave it: a search of it is of no more use.
+bool LeavesTheTable(std::uint16_t commandId) {
+    return commandId == CM_NEW || commandId == CM_UNDO || commandId == CM_REDO ||
+           commandId == CM_RESTART || commandId == CM_SELECT_DEAL || commandId == CM_VARIATIONS ||
+           commandId == CM_EXIT || commandId == CM_LARGE_CARDS || IsGameCommand(commandId);
+}
+
+} // namespace
 
 void TSolFrm::BuildOptionItems() {
     AppendMenu(OptionsMenu, MF_SEPARATOR, 0, nullptr);
@@ -94,6 +118,15 @@ void TSolFrm::BuildGameMenu() {
 }
 
 LRESULT TSolFrm::OnCommand(std::uint16_t commandId) {
+    if (solving && LeavesTheTable(commandId)) solving->Cancel();
+    if (commandId == CM_HINT) {
+        Solver().Hint();
+        return 0;
+    }
+    if (commandId == CM_FINISH) {
+        Solver().Finish();
+        return 0;
+    }
     if (commandId == CM_VARIATIONS) {
         ChooseVariation();
         return 0;
@@ -151,6 +184,9 @@ LRESULT TSolFrm::WndProc(UINT message, WPARAM first, LPARAM second) {
     case WM_GAME_BLOCKED: OnGameBlocked(); return 0;
     case WM_GAME_WON: OnGameWon(); return 0;
     case WM_STARTUP: OnStartUp(); return 0;
+    case WM_SEARCH_DONE:
+        if (solving) solving->OnSearchDone(first);
+        return 0;
     default: return TPellixFrm::WndProc(message, first, second);
     }
 }
@@ -168,8 +204,8 @@ LRESULT TSolFrm::OnMenuOpening(HMENU, std::uint16_t index, bool systemMenu) {
     EnableMenuItem(GameMenu, CM_UNDO, EnabledIf(game && game->CanUndo()));
     EnableMenuItem(GameMenu, CM_REDO, EnabledIf(game && game->CanRedo()));
     EnableMenuItem(GameMenu, CM_RESTART, EnabledIf(game != nullptr));
-    EnableMenuItem(GameMenu, CM_HINT, EnabledIf(false));
-    EnableMenuItem(GameMenu, CM_FINISH, EnabledIf(false));
+    EnableMenuItem(GameMenu, CM_HINT, EnabledIf(game != nullptr));
+    EnableMenuItem(GameMenu, CM_FINISH, EnabledIf(solving && solving->WinKnown()));
     EnableMenuItem(GameMenu, CM_SELECT_DEAL, EnabledIf(game != nullptr));
     return 0;
 }

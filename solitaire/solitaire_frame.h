@@ -16,6 +16,7 @@
 
 class TSolApp;
 class SolGame;
+class SolverPlay;
 
 inline constexpr const char* VariationsItemText = "Variations...";
 inline constexpr const char* UndoItemText = "&Undo\tCtrl+Z";
@@ -42,6 +43,7 @@ public:
     // Builds the Game menu: New, Undo, Redo, Restart; the registered games in id order;
     // Variations...; Statistics...; Quit.
     explicit TSolFrm(TSolApp* app);
+    ~TSolFrm() override;
 
     // Variations, Statistics, New (a new deal), Undo, Redo, Restart and the game commands;
     // the rest is inherited.
@@ -62,6 +64,11 @@ public:
     std::unique_ptr<TBarTextBox> ScoreBox;
     // The record of the deals played.
     GameStatistics Statistics;
+
+    // Hint and Finish, made at first use.
+    SolverPlay& Solver();
+    // The player started something on the table: a search under way stops.
+    void OnPlayerAction();
 
 private:
     void BuildGameMenu();
@@ -94,4 +101,5 @@ private:
 
     TSolApp* SolApplication;
     std::optional<KeptGame> pendingKept;
+    std::unique_ptr<SolverPlay> solving;
 };

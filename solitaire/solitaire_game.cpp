@@ -202,6 +202,12 @@ bool SolGame::CanUndo() const {
     return !TableBusy() && (history.HasUndo() || history.ChangedSinceLook(CaptureTable()));
 }
 
+std::vector<TableState> SolGame::TablesUndoReaches() const {
+    MoveHistory settled = history;
+    settled.Settle(CaptureTable());
+    return settled.UndoTables();
+}
+
 bool SolGame::CanRedo() const {
     // A change not yet looked at is a new move, which leaves nothing to redo.
     return !TableBusy() && history.HasRedo() && !history.ChangedSinceLook(CaptureTable());

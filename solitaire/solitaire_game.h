@@ -124,6 +124,11 @@ public:
     // the table is then left wiped, ready for a new deal.
     bool ResumeDeal(const KeptGame& kept);
 
+    // The table as undo sees it now, and the tables Undo reaches from it, one undo back first
+    // (a change not yet kept as a move counts as one, as Undo takes it back).
+    TableState TableNow() const { return CaptureTable(); }
+    std::vector<TableState> TablesUndoReaches() const;
+
     // What the undo and redo lists of this deal hold in memory.
     std::size_t HistoryBytes() const { return history.BytesHeld(); }
 

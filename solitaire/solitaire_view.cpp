@@ -1,6 +1,7 @@
 #include "solitaire/solitaire_view.h"
 
 #include "solitaire/solitaire_app.h"
+#include "solitaire/solitaire_frame.h"
 #include "solitaire/solitaire_game.h"
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 void BeginPlayerAction() {
     TSolApp* app = SolApp();
     if (SolGame* game = app ? app->Game() : nullptr) game->BeginPlayerAction();
+    if (TSolFrm* frame = app ? app->SolFrame() : nullptr) frame->OnPlayerAction();
 }
 
 } // namespace

@@ -43,6 +43,33 @@ GenPileOfCards* TableKeyboard::PileAt(std::int16_t index) {
     return h && h->IsPile() ? static_cast<GenPileOfCards*>(h) : nullptr;
 }
 
+std::int16_t TableKeyboard::IndexOf(const GenPileOfCards& p) {
+    const std::int16_t count = view.Hotspots.Count();
+    for (std::int16_t k = 0; k < count; ++k) {
+        if (PileAt(k) == &p) return k;
+    }
+    return -1;
+}
+
+bool TableKeyboard::PlayMove(GenPileOfCards& from, std::uint16_t at, GenPileOfCards& to) {
+    const std::int16_t fromIndex = IndexOf(from), toIndex = IndexOf(to);
+    if (fromIndex < 0 || toIndex < 0 || Carrying()) return false;
+    const bool wasShown = shown;
+    Hide();
+    pile = fromIndex;
+    card = at == 0 || at > from.Count() ? from.Count() : at;
+    Press();
+    if (Carrying()) {
+        pile = toIndex;
+        HoverCarried();
+        Drop();
+    }
+    shown = wasShown;
+    Validate();
+    Repaint();
+    return true;
+}
+
 GenPileOfCards* TableKeyboard::FocusedPile() {
     Validate();
     return PileAt(pile);
@@ -425,16 +452,20 @@ void TableKeyboard::Repaint() {
     if (!IsRectEmpty(&now)) view.RefreshArea(now);
 }
 
-// Two lines, dark outside and light inside, so the outline shows on any table colour and
-// against any card.
 void TableKeyboard::PaintOutline(HDC dc, const RECT& r) {
     if (IsRectEmpty(&drawn) || !Intersect(drawn, r)) return;
     RECT frame = drawn;
     OffsetRect(&frame, -r.left, -r.top);
+    DrawTableOutline(dc, frame);
+}
+
+// Two lines, dark outside and light inside, so the outline shows on any table colour and
+// against any card.
+void DrawTableOutline(HDC dc, RECT frame) {
     const auto dark = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     const auto light = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    for (int line = 0; line < DarkLine + LightLine; ++line) {
-        FrameRect(dc, &frame, line < DarkLine ? dark : light);
+    for (int line = 0; line < TableKeyboard::DarkLine + TableKeyboard::LightLine; ++line) {
+        FrameRect(dc, &frame, line < TableKeyboard::DarkLine ? dark : light);
         InflateRect(&frame, -1, -1);
     }
 }

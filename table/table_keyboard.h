@@ -12,6 +12,9 @@
 
 class TTableView;
 
+// The outline the focus is drawn with, its outer edge on `frame` (in dc's coordinates).
+void DrawTableOutline(HDC dc, RECT frame);
+
 // Where the focus moves in answer to a key.
 enum class FocusStep : std::uint8_t { Left, Right, Up, Down, First, Last };
 
@@ -28,6 +31,11 @@ public:
     // The table changed under the focus (a command, a deal, a game ended): the outline follows
     // the card it is on, or the nearest pile the player can act on.
     void Follow();
+    // A move made for the player (Finish) by the keys' own gestures, the focus not shown: a
+    // press on card `card` of `from` (its top when 0), then the lifted cards over `to` and let
+    // go there by its rules; a click when nothing lifts. Answers false when a pile is not on
+    // the table.
+    bool PlayMove(GenPileOfCards& from, std::uint16_t card, GenPileOfCards& to);
     // Draws the outline into dc, which shows the table region r, when it crosses r.
     void PaintOutline(HDC dc, const RECT& r);
 
@@ -56,6 +64,7 @@ private:
     // The places of the focus in a pile: its movable face-up cards and its top (0 if empty).
     std::vector<std::uint16_t> CardPlaces(GenPileOfCards& pile);
     GenPileOfCards* PileAt(std::int16_t index);
+    std::int16_t IndexOf(const GenPileOfCards& p);
     // The rectangle of a focus place: the card and what lies on it; the landing place while
     // carrying.
     RECT PlaceRect(const Place& place);

@@ -62,6 +62,7 @@ Hotspot* TTableView::HotspotAt(std::int16_t x, std::int16_t y) {
 }
 
 LRESULT TTableView::OnLButtonDown(WPARAM, std::int16_t x, std::int16_t y) {
+    Mark.Clear();
     Keyboard.Hide();
     // Cards the keys carry are let go where the mouse releases them; the press lifts nothing.
     if (Keyboard.Carrying()) return 0;
@@ -72,6 +73,7 @@ LRESULT TTableView::OnLButtonDown(WPARAM, std::int16_t x, std::int16_t y) {
 }
 
 LRESULT TTableView::OnLButtonDoubleClick(WPARAM, std::int16_t x, std::int16_t y) {
+    Mark.Clear();
     Keyboard.Hide();
     if (Keyboard.Carrying()) return 0;
     Hotspot* h = HotspotAt(x, y);
@@ -102,6 +104,7 @@ LRESULT TTableView::OnLButtonUp(WPARAM, std::int16_t x, std::int16_t y) {
 }
 
 LRESULT TTableView::OnRButtonDown(WPARAM, std::int16_t x, std::int16_t y) {
+    Mark.Clear();
     Keyboard.Hide();
     Hotspot* h = HotspotAt(x, y);
     if (h && h->IsEnabled()) h->OnRButtonDown(std::int16_t(x - h->Left()), std::int16_t(y - h->Top()));
@@ -123,12 +126,14 @@ void TTableView::PaintArea(HDC dc, const RECT& r) {
         if (h.Overlaps(r)) h.Draw(dc, std::int16_t(h.X - r.left), std::int16_t(h.Y - r.top));
     });
     Keyboard.PaintOutline(dc, r);
+    Mark.Paint(dc, r);
 }
 
 bool TTableView::OnTableKey(UINT virtualKey) {
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0) {
         return false;
     }
+    Mark.Clear();
     return Keyboard.OnKey(virtualKey);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/window_object.h"
 #include "table/hotspot_collection.h"
 #include "table/table_forward.h"
+#include "table/move_mark.h"
 #include "table/table_keyboard.h"
 
 // The view window's name and child id inside the frame.
@@ -77,6 +78,8 @@ public:
     TCollectionOfHotspots Hotspots;
     // The focus the keys move and the gestures they make.
     TableKeyboard Keyboard{*this};
+    // A hint's move, shown until the next press, key or command.
+    MoveMark Mark{*this};
 
 protected:
     // The left button's last press as the view took it.

@@ -132,7 +132,9 @@ TEST_F(EmbeddedResources, ShortcutTableGivesEachCommandItsKeys) {
                                                    {FVIRTKEY | FCONTROL, 'Z', 130},
                                                    {FVIRTKEY | FCONTROL, 'Y', 131},
                                                    {FVIRTKEY | FSHIFT | FCONTROL, 'Z', 131},
-                                                   {FVIRTKEY | FCONTROL, 'R', 132}}));
+                                                   {FVIRTKEY | FCONTROL, 'R', 132},
+                                                   {FVIRTKEY, 'H', 134},
+                                                   {FVIRTKEY | FCONTROL, 'F', 135}}));
 }
 
 } // namespace

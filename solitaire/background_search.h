@@ -1,0 +1,73 @@
+// One search at a time on a thread of its own, so the window keeps painting and taking input.
+// The thread gets copies of the tables and touches nothing else; its outcome is handed back by
+// a message posted to a window, and taken on the program's thread. Nothing of a search is kept
+// once its outcome is taken or it is cancelled.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "platform/types.h"
+#include "solitaire/game_catalogue.h"
+#include "solitaire/table_state.h"
+#include "solver/solve_answer.h"
+
+struct SearchJob {
+    eGameId game = GID_STANDARD;
+    std::uint16_t variation = 0;
+    TableState table;
+    // When `table` is lost, these are searched, nearest first, for the last one that can be
+    // won: the tables Undo reaches.
+    std::vector<TableState> earlier;
+    SearchBudget budget;            // for `table`; its cancel is the search's own
+    double secondsEachEarlier = 3.0;
+    double secondsAllEarlier = 20.0;
+};
+
+struct SearchOutcome {
+    SearchAnswer answer;
+    // For a lost table: how many undos reach one that can be won; none when no earlier
+    // table can (or none could be shown to in time, then `earlierUndecided`).
+    std::optional<std::size_t> undosToWinnable;
+    bool earlierUndecided = false;
+};
+
+// Runs on the calling thread; what the search thread does, apart for the tests.
+SearchOutcome RunSearchJob(const SearchJob& job, const std::atomic<bool>& cancel);
+
+class BackgroundSearch {
+public:
+    // The outcome is announced by posting `message` to `window` with the search's ticket.
+    BackgroundSearch(HWND window, UINT message);
+    ~BackgroundSearch();
+    BackgroundSearch(const BackgroundSearch&) = delete;
+    BackgroundSearch& operator=(const BackgroundSearch&) = delete;
+
+    // Cancels a search under way, then starts this one. Answers its ticket.
+    std::uint32_t Start(SearchJob job);
+    // Stops the search under way at once; its outcome is never announced.
+    void Cancel();
+    bool Running() const;
+    // The outcome of the search of that ticket, when it is the last one started and has
+    // finished; once.
+    std::optional<SearchOutcome> Take(std::uint32_t ticket);
+    // Tests: returns once the search under way has finished.
+    void WaitUntilDone();
+
+private:
+    void Join();
+
+    HWND window;
+    UINT message;
+    std::thread worker;
+    std::unique_ptr<std::atomic<bool>> cancel;
+    std::atomic<bool> running{false};
+    std::mutex lock;
+    std::uint32_t ticket = 0;
+    std::optional<SearchOutcome> outcome;  // under the lock
+};

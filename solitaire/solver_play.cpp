@@ -1,0 +1,206 @@
+#include "solitaire/solver_play.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "framework/module_globals.h"
+#include "framework/window_helpers.h"
+#include "platform/kernel.h"
+#include "platform/user.h"
+#include "solitaire/solitaire_app.h"
+#include "solitaire/solitaire_frame.h"
+#include "solitaire/solitaire_game.h"
+#include "table/table_pile.h"
+#include "table/table_view.h"
+
+namespace {
+
+struct LostText {
+    std::string text;
+    std::string button;
+};
+
+INT_PTR NoLongerWinnableProcedure(HWND dialog, UINT message, WPARAM first, LPARAM second) {
+    if (message == WM_INITDIALOG) {
+        const auto* lost = reinterpret_cast<const LostText*>(second);
+        SetDlgItemText(dialog, NoLongerWinnableTextItem, lost->text.c_str());
+        SetDlgItemText(dialog, UndoToWinnableButton, lost->button.c_str());
+        CentreWindow(dialog, GetParent(dialog));
+        SetFocus(GetDlgItem(dialog, UndoToWinnableButton));
+        return FALSE;
+    }
+    if (message != WM_COMMAND) return FALSE;
+    switch (LOWORD(first)) {
+    case UndoToWinnableButton: EndDialog(dialog, UndoToWinnableButton); return TRUE;
+    case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
+    default: return FALSE;
+    }
+}
+
+bool StopsFinish(UINT message) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: return true;
+    default: return false;
+    }
+}
+
+std::string Moves(std::size_t n) { return std::to_string(n) + (n == 1 ? " move" : " moves"); }
+
+} // namespace
+
+std::string NoLongerWinnableText(std::size_t undos) {
+    return "This deal can no longer be won. Undo " + Moves(undos) +
+           " to get back to a position that can.";
+}
+
+std::string UndoMovesButtonText(std::size_t undos) {
+    return "&Undo " + std::to_string(undos) + (undos == 1 ? " Move" : " Moves");
+}
+
+SolverPlay::SolverPlay(TSolApp& owner, HWND frameWindow)
+    : app(owner), frame(frameWindow), search(frameWindow, WM_SEARCH_DONE) {}
+
+SolGame* SolverPlay::Game() const { return app.Game(); }
+
+bool SolverPlay::WinKnown() const {
+    SolGame* game = Game();
+    return game && known && !known->moves.empty() && !game->TableBusy() &&
+           known->table == game->TableNow();
+}
+
+void SolverPlay::Cancel() {
+    search.Cancel();
+    known.reset();
+    if (TSolFrm* f = app.SolFrame(); f && f->View()) f->View()->Mark.Clear();
+}
+
+void SolverPlay::OnPlayerAction() {
+    if (!finishing) search.Cancel();
+}
+
+void SolverPlay::Hint() {
+    SolGame* game = Game();
+    if (!game || finishing || game->TableBusy()) return;
+    if (TSolFrm* f = app.SolFrame(); f && f->View()) f->View()->Mark.Clear();
+    const TableState now = game->TableNow();
+    if (WinKnown()) {
+        ShowMove(known->moves.front());
+        return;
+    }
+    SearchJob job;
+    job.game = game->GameId();
+    job.variation = game->Variation();
+    job.table = now;
+    job.earlier = game->TablesUndoReaches();
+    job.budget.seconds = HintSearchSeconds;
+    job.secondsEachEarlier = EarlierSearchSeconds;
+    searched = now;
+    ticket = search.Start(std::move(job));
+}
+
+void SolverPlay::OnSearchDone(WPARAM wanted) {
+    if (std::uint32_t(wanted) != ticket) return;
+    std::optional<SearchOutcome> outcome = search.Take(ticket);
+    SolGame* game = Game();
+    // A table that moved on since makes the answer one about another position.
+    if (!outcome || !game || game->TableBusy() || game->TableNow() != searched) return;
+    switch (outcome->answer.verdict) {
+    case Verdict::Won:
+        if (outcome->answer.moves.empty()) return;
+        known = KnownWin{searched, std::move(outcome->answer.moves)};
+        ShowMove(known->moves.front());
+        return;
+    case Verdict::Lost:
+        ShowLost(*outcome);
+        return;
+    case Verdict::Undecided:
+        MessageBox(frame, NoHintInTimeText, HintCaption, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+}
+
+void SolverPlay::ShowMove(const SolverMove& move) {
+    SolGame* game = Game();
+    TSolFrm* f = app.SolFrame();
+    if (!game || !f || !f->View()) return;
+    const std::vector<GenPileOfCards*> piles = game->Piles();
+    if (move.from >= piles.size() || move.to >= piles.size()) return;
+    f->View()->Mark.Show(*piles[move.from], move.fromIndex, *piles[move.to]);
+}
+
+void SolverPlay::ShowLost(const SearchOutcome& outcome) {
+    if (!outcome.undosToWinnable) {
+        const char* text = outcome.earlierUndecided ? NoWinnableEarlierText : CannotBeWonText;
+        MessageBox(frame, text, HintCaption, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    const std::size_t undos = *outcome.undosToWinnable;
+    LostText lost{NoLongerWinnableText(undos), UndoMovesButtonText(undos)};
+    const INT_PTR answer = DialogBoxParam(ModuleInstance, NoLongerWinnableTemplate, frame,
+                                          NoLongerWinnableProcedure,
+                                          reinterpret_cast<LPARAM>(&lost));
+    if (answer != UndoToWinnableButton) return;
+    for (std::size_t i = 0; i < undos; ++i) {
+        SolGame* game = Game();
+        if (!game || !game->CanUndo()) break;
+        game->Undo();
+    }
+}
+
+bool SolverPlay::PlayOne(const SolverMove& move) {
+    SolGame* game = Game();
+    TSolFrm* f = app.SolFrame();
+    if (!game || !f || !f->View() || game->TableBusy()) return false;
+    const std::vector<GenPileOfCards*> piles = game->Piles();
+    if (move.from >= piles.size() || move.to >= piles.size()) return false;
+    const TableState before = game->TableNow();
+    if (!f->View()->Keyboard.PlayMove(*piles[move.from], move.fromIndex, *piles[move.to])) return false;
+    return game->TableNow() != before;
+}
+
+bool SolverPlay::PumpUntilStopped(std::int16_t milliseconds) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        MSG msg;
+        while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                PostQuitMessage(int(msg.wParam));
+                return true;
+            }
+            if (StopsFinish(msg.message)) return true;
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+        const DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= DWORD(milliseconds)) return false;
+        Sleep(std::min<DWORD>(10, DWORD(milliseconds) - elapsed));
+    }
+}
+
+void SolverPlay::Finish() {
+    SolGame* game = Game();
+    if (!game || finishing || !WinKnown()) return;
+    if (TSolFrm* f = app.SolFrame(); f && f->View()) f->View()->Mark.Clear();
+    const std::vector<SolverMove> moves = std::move(known->moves);
+    known.reset();
+    finishing = true;
+    std::size_t played = 0;
+    while (played < moves.size()) {
+        if (!PlayOne(moves[played])) break;
+        ++played;
+        if (played == moves.size() || Game() != game || game->EndNoticePending()) break;
+        if (PumpUntilStopped(FinishPauseMs) || Game() != game) break;
+    }
+    finishing = false;
+    // Stopped part way, the rest of the line still wins from here.
+    if (played < moves.size() && Game() == game && !game->TableBusy()) {
+        known = KnownWin{game->TableNow(), std::vector<SolverMove>(moves.begin() + std::ptrdiff_t(played), moves.end())};
+    }
+}

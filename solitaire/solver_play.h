@@ -1,0 +1,84 @@
+// Hint and Finish: the solver's answer for the table in play, searched in the background. A
+// hint marks the next move of a winning line (nothing moves); on a lost table it says how far
+// Undo must go back; Finish plays the rest of a known winning line as a player's moves are
+// made, until a click or a key stops it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/messages.h"
+#include "platform/types.h"
+#include "solitaire/background_search.h"
+#include "solitaire/table_state.h"
+#include "solver/solve_answer.h"
+
+class TSolApp;
+class SolGame;
+
+// Posted to the frame by the search thread; the first parameter is the search's ticket.
+inline constexpr UINT WM_SEARCH_DONE = WM_USER + 102;
+
+inline constexpr const char* HintCaption = "Hint";
+inline constexpr const char* NoHintInTimeText = "No hint could be found in time.";
+inline constexpr const char* CannotBeWonText = "This deal cannot be won.";
+inline constexpr const char* NoWinnableEarlierText =
+    "This deal can no longer be won, and no position Undo reaches could be shown to be "
+    "winnable in time.";
+inline constexpr const char* NoLongerWinnableTemplate = "NO_LONGER_WINNABLE";
+inline constexpr int NoLongerWinnableTextItem = 101;
+inline constexpr int UndoToWinnableButton = 103;
+// How long a search of the table in play may take, and each position Undo reaches.
+inline constexpr double HintSearchSeconds = 10.0;
+inline constexpr double EarlierSearchSeconds = 3.0;
+// The pause between Finish's moves, as a quick player's.
+inline constexpr std::int16_t FinishPauseMs = 250;
+
+// "This deal can no longer be won. Undo 3 moves to get back to a position that can."
+std::string NoLongerWinnableText(std::size_t undos);
+// "&Undo 3 Moves"
+std::string UndoMovesButtonText(std::size_t undos);
+
+class SolverPlay {
+public:
+    SolverPlay(TSolApp& app, HWND frame);
+
+    void Hint();
+    void Finish();
+    // A win is known for the table in play: Finish can play it.
+    bool WinKnown() const;
+    // A player's move, undo, a new deal, another game or quit: the search stops at once and
+    // what was known goes, as does a hint's mark.
+    void Cancel();
+    // The table changed at the player's hand; nothing while Finish plays.
+    void OnPlayerAction();
+    void OnSearchDone(WPARAM ticket);
+    bool Finishing() const { return finishing; }
+    // Tests: returns once the search under way has finished (its message is then queued).
+    void WaitForSearch() { search.WaitUntilDone(); }
+    bool Searching() const { return search.Running(); }
+
+private:
+    struct KnownWin {
+        TableState table;
+        std::vector<SolverMove> moves;
+    };
+
+    SolGame* Game() const;
+    void ShowMove(const SolverMove& move);
+    void ShowLost(const SearchOutcome& outcome);
+    // Plays one move; false when it could not be made or changed nothing.
+    bool PlayOne(const SolverMove& move);
+    // Paints and hands on what came in while Finish plays; true when a click or key asks it
+    // to stop (that input goes no further).
+    bool PumpUntilStopped(std::int16_t milliseconds);
+
+    TSolApp& app;
+    HWND frame;
+    BackgroundSearch search;
+    std::uint32_t ticket = 0;
+    TableState searched;
+    std::optional<KnownWin> known;
+    bool finishing = false;
+};
