@@ -133,6 +133,13 @@ void SolverPlay::ShowMove(const SolverMove& move) {
     const std::vector<GenPileOfCards*> piles = game->Piles();
     if (move.from >= piles.size() || move.to >= piles.size()) return;
     f->View()->Mark.Show(*piles[move.from], move.fromIndex, *piles[move.to]);
+    marked = move;
+}
+
+std::optional<SolverMove> SolverPlay::MarkedMove() const {
+    TSolFrm* f = app.SolFrame();
+    if (!f || !f->View() || !f->View()->Mark.Shown()) return std::nullopt;
+    return marked;
 }
 
 void SolverPlay::ShowLost(const SearchOutcome& outcome) {

@@ -58,6 +58,8 @@ public:
     // Tests: returns once the search under way has finished (its message is then queued).
     void WaitForSearch() { search.WaitUntilDone(); }
     bool Searching() const { return search.Running(); }
+    // The move the mark shows, while it shows.
+    std::optional<SolverMove> MarkedMove() const;
 
 private:
     struct KnownWin {
@@ -80,5 +82,6 @@ private:
     std::uint32_t ticket = 0;
     TableState searched;
     std::optional<KnownWin> known;
+    std::optional<SolverMove> marked;
     bool finishing = false;
 };

@@ -1,0 +1,202 @@
+// Hint and Finish with the real solver, played by mouse through the program's own loop:
+// following the hints alone wins winnable deals of every game; on a lost table the box names
+// the undos the solver finds from each earlier table and its button takes them back; Finish
+// wins from the middle of a deal and stops at a click.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "games/golf/golf.h"
+#include "solitaire/deal_number.h"
+#include "solitaire/deal_solver.h"
+#include "solitaire/solver_play.h"
+#include "solitaire_test_support.h"
+#include "solver/solve_game.h"
+#include "table/table_pile.h"
+
+namespace {
+
+namespace testing_ = platform::testing;
+
+// Long enough that two presses never pair into a double click.
+constexpr DWORD GestureGapMs = 1000;
+constexpr const char* WonText = "You won this game!";
+
+struct GameCase {
+    const char* name;
+    eGameId game;
+    std::uint16_t variation;
+    int deals;
+};
+
+POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// Where card i shows: its centre when it is the top card, else the strip the next one leaves.
+POINT Visible(GenPileOfCards& pile, std::uint16_t i) {
+    if (i == 0 || i >= pile.Count()) return Centre(pile.CardRect(pile.Count() == 0 ? 1 : pile.Count()));
+    const RECT r = pile.CardRect(i);
+    const RECT above = pile.CardRect(std::uint16_t(i + 1));
+    const int x = above.left > r.left ? (r.left + above.left) / 2 : (r.left + r.right) / 2;
+    const int y = above.top > r.top ? (r.top + above.top) / 2 : (r.top + r.bottom) / 2;
+    return POINT{x, y};
+}
+
+POINT DropPoint(GenPileOfCards& pile) {
+    return Centre(pile.CardRect(pile.Count() == 0 ? 1 : pile.Count()));
+}
+
+class HintPlay : public SolitaireTest {
+protected:
+    void StartGame(eGameId game, std::uint16_t variation) {
+        StoreInteger("", GameIdSetting, game);
+        StoreInteger(GameSection(game).c_str(), VariationSetting, variation);
+        StartProgram();
+        testing_::OnEveryModal([this](HWND modal) {
+            seenTexts = testing_::ChildTexts(modal);
+            for (const std::string& t : seenTexts) won = won || t == WonText;
+            if (!testing_::PressButton(modal, IDOK)) {
+                SendMessage(modal, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            }
+        });
+    }
+    void TearDown() override {
+        testing_::OnEveryModal(nullptr);
+        SolitaireTest::TearDown();
+    }
+    void Deal(std::uint64_t number) {
+        ChooseNextDeal(number);
+        Command(CM_NEW);
+        won = false;
+    }
+    std::optional<SolverMove> Hint() {
+        testing_::PressKey('H');
+        Settle();
+        SolFrame().Solver().WaitForSearch();
+        Settle();
+        return SolFrame().Solver().MarkedMove();
+    }
+    // The move made as the player makes it: a click on the pile, or a drag from the card.
+    void MakeByMouse(const SolverMove& move) {
+        const std::vector<GenPileOfCards*> piles = Game()->Piles();
+        ASSERT_LT(move.from, piles.size());
+        ASSERT_LT(move.to, piles.size());
+        GenPileOfCards& from = *piles[move.from];
+        testing_::AdvanceClock(GestureGapMs);
+        if (move.from == move.to) {
+            const POINT at = DropPoint(from);
+            testing_::Click(Table(), at.x, at.y);
+        } else {
+            testing_::Drag(Table(), Visible(from, move.fromIndex), DropPoint(*piles[move.to]));
+        }
+        Settle();
+    }
+    // Seeds whose deal the solver wins, from `first` on.
+    static std::vector<std::uint32_t> WinnableSeeds(eGameId game, std::uint16_t variation, int count,
+                                                   std::uint32_t first = 1) {
+        std::vector<std::uint32_t> seeds;
+        SearchBudget budget;
+        budget.seconds = 2;
+        for (std::uint32_t seed = first; int(seeds.size()) < count && seed < first + 2000; ++seed) {
+            if (SolveDeal(int(game), variation, seed, budget).verdict == Verdict::Won) seeds.push_back(seed);
+        }
+        return seeds;
+    }
+
+    bool won = false;
+    std::vector<std::string> seenTexts;
+};
+
+class HintsWin : public HintPlay, public ::testing::WithParamInterface<GameCase> {};
+
+TEST_P(HintsWin, FollowingTheHintsAloneWinsWinnableDeals) {
+    const GameCase& c = GetParam();
+    StartGame(c.game, c.variation);
+    const std::vector<std::uint32_t> seeds = WinnableSeeds(c.game, c.variation, c.deals);
+    ASSERT_EQ(int(seeds.size()), c.deals);
+    for (std::uint32_t seed : seeds) {
+        Deal(seed);
+        for (int step = 0; step < 1000 && !won; ++step) {
+            const std::optional<SolverMove> move = Hint();
+            ASSERT_TRUE(move) << c.name << " seed " << seed << " step " << step;
+            MakeByMouse(*move);
+        }
+        EXPECT_TRUE(won) << c.name << " seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, HintsWin,
+                         ::testing::Values(GameCase{"Standard", GID_STANDARD, 0, 4},
+                                           GameCase{"DealSingles", GID_STANDARD, 1, 4},
+                                           GameCase{"Klondike", GID_KLONDIKE, 0, 4},
+                                           GameCase{"Pyramid", GID_PYRAMID, 0, 4},
+                                           GameCase{"Golf", GID_GOLF, 0, 4},
+                                           GameCase{"Gaps", GID_GAPS, 0, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Golf's hand turned until the table is lost: the box names the undos to the nearest earlier
+// table the solver wins, and its button goes back there.
+TEST_F(HintPlay, OnALostTableTheBoxNamesTheUndosTheSolverFinds) {
+    StartGame(GID_GOLF, 0);
+    SearchBudget budget;
+    budget.seconds = 2;
+    bool checked = false;
+    for (std::uint32_t seed : WinnableSeeds(GID_GOLF, 0, 10)) {
+        Deal(seed);
+        auto* golf = dynamic_cast<GolfGame*>(Game());
+        ASSERT_NE(golf, nullptr);
+        for (int turn = 0; turn < 20 && !golf->Hand->IsEmpty(); ++turn) {
+            testing_::AdvanceClock(GestureGapMs);
+            const POINT at = DropPoint(*golf->Hand);
+            testing_::Click(Table(), at.x, at.y);
+            Settle();
+            if (SolveTable(GID_GOLF, 0, Game()->TableNow(), budget).verdict == Verdict::Lost) break;
+        }
+        if (SolveTable(GID_GOLF, 0, Game()->TableNow(), budget).verdict != Verdict::Lost) continue;
+        const std::vector<TableState> earlier = Game()->TablesUndoReaches();
+        std::size_t undos = 0;
+        for (std::size_t i = 0; i < earlier.size() && !undos; ++i) {
+            if (SolveTable(GID_GOLF, 0, earlier[i], budget).verdict == Verdict::Won) undos = i + 1;
+        }
+        ASSERT_GT(undos, 0u);
+        testing_::OnEveryModal(nullptr);
+        SeenModal box;
+        AnswerNextModal(box, UndoToWinnableButton);
+        Hint();
+        EXPECT_TRUE(box.Shows(NoLongerWinnableText(undos))) << "seed " << seed;
+        EXPECT_EQ(Game()->TableNow(), earlier[undos - 1]);
+        checked = true;
+        break;
+    }
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(HintPlay, FinishWinsFromTheMiddleOfADealAndStopsAtAClick) {
+    StartGame(GID_KLONDIKE, 0);
+    const std::vector<std::uint32_t> seeds = WinnableSeeds(GID_KLONDIKE, 0, 2);
+    ASSERT_EQ(seeds.size(), 2u);
+    Deal(seeds[0]);
+    for (int step = 0; step < 5; ++step) {
+        const std::optional<SolverMove> move = Hint();
+        ASSERT_TRUE(move);
+        MakeByMouse(*move);
+    }
+    ASSERT_TRUE(Hint());
+    Command(CM_FINISH);
+    EXPECT_TRUE(won);
+
+    // A click already waiting stops it after its first move; Undo takes that one move back.
+    Deal(seeds[1]);
+    ASSERT_TRUE(Hint());
+    const TableState hinted = Game()->TableNow();
+    RECT client{};
+    GetClientRect(Table(), &client);
+    testing_::Click(Table(), client.right - 5, client.bottom - 5);
+    Command(CM_FINISH);
+    EXPECT_FALSE(won);
+    EXPECT_NE(Game()->TableNow(), hinted);
+    Command(CM_UNDO);
+    EXPECT_EQ(Game()->TableNow(), hinted);
+}
+
+} // namespace
