@@ -69,10 +69,15 @@ SolverPlay::SolverPlay(TSolApp& owner, HWND frameWindow)
 
 SolGame* SolverPlay::Game() const { return app.Game(); }
 
-bool SolverPlay::WinKnown() const {
+bool SolverPlay::WinKnown() {
     SolGame* game = Game();
-    return game && known && !known->moves.empty() && !game->TableBusy() &&
-           known->table == game->TableNow();
+    if (!game || !known || known->moves.empty() || game->TableBusy()) return false;
+    const TableState now = game->TableNow();
+    if (known->table == now) return true;
+    if (!FollowedTheLine(*game, now)) return false;
+    known->table = now;
+    known->moves.erase(known->moves.begin());
+    return true;
 }
 
 void SolverPlay::Cancel() {
@@ -103,6 +108,29 @@ void SolverPlay::Hint() {
     job.secondsEachEarlier = EarlierSearchSeconds;
     searched = now;
     ticket = search.Start(std::move(job));
+}
+
+// The one move since the line's table was the line's first: the piles it names changed, and
+// from a run exactly its cards left. Then the rest of the line wins from here. A fresh search
+// could not be followed instead: each would give a winning line of its own, and their first
+// moves need not lead anywhere (the hand turned round and round).
+bool SolverPlay::FollowedTheLine(const SolGame& game, const TableState& now) const {
+    if (!known || known->moves.size() < 2) return false;
+    const std::vector<TableState> earlier = game.TablesUndoReaches();
+    if (earlier.empty() || earlier.front() != known->table) return false;
+    const SolverMove& move = known->moves.front();
+    const TableState& before = known->table;
+    if (move.from >= before.piles.size() || move.to >= before.piles.size() ||
+        before.piles.size() != now.piles.size()) {
+        return false;
+    }
+    const std::vector<TCard>& left = before.piles[move.from].cards;
+    if (left == now.piles[move.from].cards) return false;
+    if (move.to == move.from) return true;
+    if (before.piles[move.to].cards == now.piles[move.to].cards) return false;
+    if (move.fromIndex == 0 || move.fromIndex > left.size()) return true;
+    const std::size_t run = left.size() - move.fromIndex + 1;
+    return now.piles[move.from].cards.size() + run == left.size();
 }
 
 void SolverPlay::OnSearchDone(WPARAM wanted) {

@@ -46,8 +46,9 @@ public:
 
     void Hint();
     void Finish();
-    // A win is known for the table in play: Finish can play it.
-    bool WinKnown() const;
+    // A win is known for the table in play (the player may have made its first move since):
+    // Finish can play it.
+    bool WinKnown();
     // A player's move, undo, a new deal, another game or quit: the search stops at once and
     // what was known goes, as does a hint's mark.
     void Cancel();
@@ -68,6 +69,7 @@ private:
     };
 
     SolGame* Game() const;
+    bool FollowedTheLine(const SolGame& game, const TableState& now) const;
     void ShowMove(const SolverMove& move);
     void ShowLost(const SearchOutcome& outcome);
     // Plays one move; false when it could not be made or changed nothing.
