@@ -106,6 +106,30 @@ TEST_F(HintTest, AClickIsMarkedOnItsPileAndARunFromItsFirstCard) {
     EXPECT_TRUE(Same(Mark().CardsRect(), Outlined(run)));
 }
 
+// The hinted move made, the next hint is the same line's next move: no second search, which
+// would give a line of its own.
+TEST_F(HintTest, TheHintAfterTheHintedMoveFollowsTheSameLine) {
+    int searches = 0;
+    UseTableSolver([&searches](eGameId, std::uint16_t, const TableState&, const SearchBudget&) {
+        ++searches;
+        return Answer(Verdict::Won, {Move(HandPile, 0, HandPile), Move(Column7, 0, Column1)});
+    });
+    StartProgram();
+    PressHint();
+    ClickHand();
+    PressHint();
+    EXPECT_EQ(searches, 1);
+    GenPileOfCards& from = *Piles()[Column7];
+    EXPECT_TRUE(Same(Mark().CardsRect(), Outlined(from.CardRect(from.Count()))));
+    // Another move than the hinted one: the line is of no more use.
+    Command(CM_NEW);
+    PressHint();
+    ClickHand();
+    ClickHand();
+    PressHint();
+    EXPECT_EQ(searches, 3);
+}
+
 // Lost here and one undo back; two undos back it can be won: the box says so and its button
 // takes the two moves back.
 TEST_F(HintTest, OnALostTableTheBoxNamesTheUndosAndItsButtonTakesThemBack) {
