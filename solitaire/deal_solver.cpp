@@ -1,6 +1,9 @@
 #include "solitaire/deal_solver.h"
 
 #include <utility>
+#include <vector>
+
+#include "solver/solve_position.h"
 
 namespace {
 
@@ -9,10 +12,12 @@ TableSolver& StandIn() {
     return solver;
 }
 
-SearchAnswer RealSolver(eGameId, std::uint16_t, const TableState&, const SearchBudget&) {
-    SearchAnswer answer;
-    answer.note = "no solver for this game";
-    return answer;
+SearchAnswer RealSolver(eGameId game, std::uint16_t variation, const TableState& table,
+                        const SearchBudget& budget) {
+    std::vector<std::vector<TCard>> piles;
+    piles.reserve(table.piles.size());
+    for (const PileState& pile : table.piles) piles.push_back(pile.cards);
+    return SolvePosition(int(game), variation, piles, table.game, budget);
 }
 
 } // namespace

@@ -22,6 +22,13 @@ namespace testing_ = platform::testing;
 // Long enough that two presses never pair into a double click.
 constexpr DWORD GestureGapMs = 1000;
 constexpr const char* WonText = "You won this game!";
+// The sanitizer build is a debug build, where each search takes many times longer.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SanitizedBuild = true;
+#else
+constexpr bool SanitizedBuild = false;
+#endif
+int DealsToPlay(int deals) { return SanitizedBuild ? 1 : deals; }
 
 struct GameCase {
     const char* name;
@@ -111,9 +118,10 @@ class HintsWin : public HintPlay, public ::testing::WithParamInterface<GameCase>
 
 TEST_P(HintsWin, FollowingTheHintsAloneWinsWinnableDeals) {
     const GameCase& c = GetParam();
+    if (!CanSolve(int(c.game), c.variation)) GTEST_SKIP() << "no solver for " << c.name;
     StartGame(c.game, c.variation);
-    const std::vector<std::uint32_t> seeds = WinnableSeeds(c.game, c.variation, c.deals);
-    ASSERT_EQ(int(seeds.size()), c.deals);
+    const std::vector<std::uint32_t> seeds = WinnableSeeds(c.game, c.variation, DealsToPlay(c.deals));
+    ASSERT_EQ(int(seeds.size()), DealsToPlay(c.deals));
     for (std::uint32_t seed : seeds) {
         Deal(seed);
         for (int step = 0; step < 1000 && !won; ++step) {
@@ -172,6 +180,7 @@ TEST_F(HintPlay, OnALostTableTheBoxNamesTheUndosTheSolverFinds) {
 }
 
 TEST_F(HintPlay, FinishWinsFromTheMiddleOfADealAndStopsAtAClick) {
+    if (!CanSolve(GID_KLONDIKE, 0)) GTEST_SKIP() << "no solver for Klondike";
     StartGame(GID_KLONDIKE, 0);
     const std::vector<std::uint32_t> seeds = WinnableSeeds(GID_KLONDIKE, 0, 2);
     ASSERT_EQ(seeds.size(), 2u);
