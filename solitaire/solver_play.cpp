@@ -105,6 +105,7 @@ void SolverPlay::Hint() {
     job.table = now;
     job.earlier = game->TablesUndoReaches();
     job.budget.seconds = HintSearchSeconds;
+    job.budget.memoryBytes = HintSearchBytes;
     job.secondsEachEarlier = EarlierSearchSeconds;
     searched = now;
     ticket = search.Start(std::move(job));

@@ -4,6 +4,7 @@
 // made, until a click or a key stops it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -32,6 +33,9 @@ inline constexpr int UndoToWinnableButton = 103;
 // How long a search of the table in play may take, and each position Undo reaches.
 inline constexpr double HintSearchSeconds = 10.0;
 inline constexpr double EarlierSearchSeconds = 3.0;
+// What a search may hold at once: a quarter of the solver's own default, for a program that
+// shares the machine.
+inline constexpr std::size_t HintSearchBytes = std::size_t(256) << 20;
 // The pause between Finish's moves, as a quick player's.
 inline constexpr std::int16_t FinishPauseMs = 250;
 
