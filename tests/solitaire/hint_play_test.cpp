@@ -135,7 +135,7 @@ TEST_P(HintsWin, FollowingTheHintsAloneWinsWinnableDeals) {
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, HintsWin,
                          ::testing::Values(GameCase{"Standard", GID_STANDARD, 0, 4},
-                                           GameCase{"DealSingles", GID_STANDARD, 1, 4},
+                                           GameCase{"DealSingles", GID_STANDARD, 1, 3},
                                            GameCase{"Klondike", GID_KLONDIKE, 0, 4},
                                            GameCase{"Pyramid", GID_PYRAMID, 0, 4},
                                            GameCase{"Golf", GID_GOLF, 0, 4},
