@@ -2,6 +2,7 @@
 
 #include "solver/gaps_solver.h"
 #include "solver/golf_solver.h"
+#include "solver/klondike_solver.h"
 #include "solver/pyramid_solver.h"
 
 SearchAnswer SolvePosition(int game, int variation, const std::vector<std::vector<TCard>>& piles,
@@ -9,6 +10,14 @@ SearchAnswer SolvePosition(int game, int variation, const std::vector<std::vecto
     SearchAnswer answer;
     if (!CanSolve(game, variation)) {
         answer.note = "no solver for this game";
+        return answer;
+    }
+    if (game == solver_games::Klondike || game == solver_games::Standard) {
+        const KlondikeRules rules = game == solver_games::Klondike ? KlondikeRules::Klondike
+                                    : variation == 0             ? KlondikeRules::Standard
+                                                                 : KlondikeRules::DealSingles;
+        KlondikePosition position;
+        if (KlondikePositionFromPiles(rules, piles, position, answer.note)) return SolveKlondike(position, budget);
         return answer;
     }
     if (game == solver_games::Pyramid) {
