@@ -118,7 +118,6 @@ class HintsWin : public HintPlay, public ::testing::WithParamInterface<GameCase>
 
 TEST_P(HintsWin, FollowingTheHintsAloneWinsWinnableDeals) {
     const GameCase& c = GetParam();
-    if (!CanSolve(int(c.game), c.variation)) GTEST_SKIP() << "no solver for " << c.name;
     StartGame(c.game, c.variation);
     const std::vector<std::uint32_t> seeds = WinnableSeeds(c.game, c.variation, DealsToPlay(c.deals));
     ASSERT_EQ(int(seeds.size()), DealsToPlay(c.deals));
@@ -180,7 +179,6 @@ TEST_F(HintPlay, OnALostTableTheBoxNamesTheUndosTheSolverFinds) {
 }
 
 TEST_F(HintPlay, FinishWinsFromTheMiddleOfADealAndStopsAtAClick) {
-    if (!CanSolve(GID_KLONDIKE, 0)) GTEST_SKIP() << "no solver for Klondike";
     StartGame(GID_KLONDIKE, 0);
     const std::vector<std::uint32_t> seeds = WinnableSeeds(GID_KLONDIKE, 0, 2);
     ASSERT_EQ(seeds.size(), 2u);
