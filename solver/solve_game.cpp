@@ -69,7 +69,7 @@ bool CanSolve(int game, int variation) {
     return IsSingleDeckGame(game, variation) || KlondikeRulesOf(game, variation, rules);
 }
 
-SearchAnswer SolveDeal(int game, int variation, std::uint32_t seed, const SearchBudget& budget) {
+SearchAnswer SolveDeal(int game, int variation, std::uint64_t seed, const SearchBudget& budget) {
     KlondikeRules rules;
     if (KlondikeRulesOf(game, variation, rules)) {
         return SolveKlondike(DealKlondike(rules, SeededDeck(seed)), budget);
@@ -85,7 +85,7 @@ SearchAnswer SolveDeal(int game, int variation, std::uint32_t seed, const Search
     return answer;
 }
 
-std::string DescribeDeal(int game, int variation, std::uint32_t seed) {
+std::string DescribeDeal(int game, int variation, std::uint64_t seed) {
     KlondikeRules rules;
     if (KlondikeRulesOf(game, variation, rules)) {
         return DescribeKlondike(DealKlondike(rules, SeededDeck(seed)));

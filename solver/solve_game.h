@@ -18,6 +18,6 @@ inline constexpr int Gaps = 4;
 
 // False for a game or variation no solver knows.
 bool CanSolve(int game, int variation);
-SearchAnswer SolveDeal(int game, int variation, std::uint32_t seed, const SearchBudget& budget);
+SearchAnswer SolveDeal(int game, int variation, std::uint64_t seed, const SearchBudget& budget);
 // The deal, one pile a line, bottom to top; empty for a game no solver knows.
-std::string DescribeDeal(int game, int variation, std::uint32_t seed);
+std::string DescribeDeal(int game, int variation, std::uint64_t seed);

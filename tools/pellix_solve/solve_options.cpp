@@ -62,8 +62,8 @@ std::string ParseSolveOptions(const std::vector<std::string>& arguments, SolveOp
         } else if (argument == "--verify") {
             options.verify = true;
         } else if (argument == "--seed") {
-            std::uint32_t seed = 0;
-            if (!value(text) || !ReadWhole(text, seed)) return "--seed needs a number from 0 to 4294967295";
+            std::uint64_t seed = 0;
+            if (!value(text) || !ReadWhole(text, seed)) return "--seed needs a number from 0 to 18446744073709551615";
             options.seed = seed;
         } else if (argument == "--variation") {
             if (!value(text) || !ReadWhole(text, options.variation)) return "--variation needs a number";

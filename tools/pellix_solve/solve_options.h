@@ -9,7 +9,7 @@
 struct SolveOptions {
     int game = -1;
     int variation = 0;
-    std::optional<std::uint32_t> seed;
+    std::optional<std::uint64_t> seed;  // any deal's number, as the program shows it
     std::uint32_t deals = 0;  // a batch when not 0
     std::uint32_t first = 1;
     unsigned jobs = 0;        // 0: one per core

@@ -103,7 +103,7 @@ std::string PlayMovesOnTable(HWND table, SolGame& game, const std::vector<Solver
     return "";
 }
 
-std::string ReplayWin(int game, int variation, std::uint32_t seed, const std::vector<SolverMove>& moves) {
+std::string ReplayWin(int game, int variation, std::uint64_t seed, const std::vector<SolverMove>& moves) {
     SettingsFolder settings;
     if (settings.path.empty()) return "no folder for the replay's settings";
     // A fresh start, as the tests make one: settings in the folder, a new headless screen.

@@ -21,4 +21,4 @@ std::string PlayMovesOnTable(HWND table, SolGame& game, const std::vector<Solver
 // deals the game's first deal under the seed, plays the moves and reads the message that
 // ends the game. Empty when it said "You won this game!"; otherwise what went wrong. Not for
 // use while another program runs in this process.
-std::string ReplayWin(int game, int variation, std::uint32_t seed, const std::vector<SolverMove>& moves);
+std::string ReplayWin(int game, int variation, std::uint64_t seed, const std::vector<SolverMove>& moves);
