@@ -150,16 +150,14 @@ LRESULT EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         SetControlFont(window, HandleFromParam<HFONT>(wParam));
         if (lParam) Redraw(window);
         return 0;
-    case WM_GETFONT:
-        return static_cast<LRESULT>(GetControlFont(window).value);
     case WM_NCDESTROY:
         States().Erase(window);
-        ForgetControlFont(window);
         break;
     default:
         break;
     }
-    return DefWindowProc(window, message, wParam, lParam);
+    // The font and the rest, as the other text controls have them.
+    return TextControlProcedure(window, message, wParam, lParam);
 }
 
 } // namespace platform::ui
