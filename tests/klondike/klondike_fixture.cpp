@@ -52,6 +52,22 @@ std::vector<TCard> RiggedDeal::Deck() const {
     return deck;
 }
 
+RiggedDeal OrderedDeal() {
+    std::array<std::vector<TCard>, 7> piles;
+    for (int pile = 0; pile < 7; ++pile) piles[pile].assign(std::size_t(pile + 1), NO_CARD);
+    int next = 0;
+    for (int layer = 0; layer < 7; ++layer) {
+        for (int pile = layer; pile < 7; ++pile) {
+            piles[pile][std::size_t(pile - layer)] = PackCard(next++);
+        }
+    }
+    RiggedDeal deal;
+    for (int pile = 0; pile < 7; ++pile) deal.Pile(pile + 1, piles[pile]);
+    std::vector<TCard> hand;
+    while (next < PACK_SIZE) hand.push_back(PackCard(next++));
+    return deal.HandFromTop(hand);
+}
+
 void KlondikeTest::Start(eGameId game, std::uint16_t variation, const RiggedDeal& deal) {
     StoreInteger("", GameIdSetting, game);
     StoreInteger(GameSection(game).c_str(), VariationSetting, variation);

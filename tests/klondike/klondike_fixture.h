@@ -33,6 +33,10 @@ private:
     std::vector<TCard> hand;
 };
 
+// The tableau holds the Aces to the Sevens, each layer from the top in rank order, so every
+// card turned up can be played off; the hand holds the Eights to the Kings in rank order.
+RiggedDeal OrderedDeal();
+
 class KlondikeTest : public SolitaireTest {
 protected:
     // Stores the game and variation, rigs the first deal and starts the program.

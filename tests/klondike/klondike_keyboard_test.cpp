@@ -7,24 +7,6 @@
 
 namespace {
 
-// The tableau holds the Aces to the Sevens, each layer from the top in rank order, so every
-// card turned up can be played off; the hand holds the Eights to the Kings in rank order.
-RiggedDeal OrderedDeal() {
-    std::array<std::vector<TCard>, 7> piles;
-    for (int pile = 0; pile < 7; ++pile) piles[pile].assign(std::size_t(pile + 1), NO_CARD);
-    int next = 0;
-    for (int layer = 0; layer < 7; ++layer) {
-        for (int pile = layer; pile < 7; ++pile) {
-            piles[pile][std::size_t(pile - layer)] = PackCard(next++);
-        }
-    }
-    RiggedDeal deal;
-    for (int pile = 0; pile < 7; ++pile) deal.Pile(pile + 1, piles[pile]);
-    std::vector<TCard> hand;
-    while (next < PACK_SIZE) hand.push_back(PackCard(next++));
-    return deal.HandFromTop(hand);
-}
-
 class KlondikeKeysTest : public KlondikeTest {
 protected:
     // One move by keys; false when none is left. Cards go to the foundations by F from the
