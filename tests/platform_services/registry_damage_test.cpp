@@ -8,29 +8,6 @@
 
 namespace {
 
-constexpr const char* kFrame = "Software\\Quorvel\\Pellix Solitaire\\Frame";
-
-LSTATUS SetDword(const char* name, DWORD number) {
-    HKEY key;
-    LSTATUS status = RegCreateKey(HKEY_CURRENT_USER, kFrame, &key);
-    if (status != ERROR_SUCCESS) return status;
-    status = RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), 4);
-    RegCloseKey(key);
-    return status;
-}
-
-// The number stored under the name, or nothing when the read fails or is not a REG_DWORD.
-std::optional<DWORD> GetDword(const char* name) {
-    HKEY key;
-    if (RegCreateKey(HKEY_CURRENT_USER, kFrame, &key) != ERROR_SUCCESS) return std::nullopt;
-    DWORD number = 0, type = 0, size = 4;
-    LSTATUS status =
-        RegQueryValueEx(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&number), &size);
-    RegCloseKey(key);
-    if (status != ERROR_SUCCESS || type != REG_DWORD) return std::nullopt;
-    return number;
-}
-
 const std::string kDamaged =
     "REGEDIT4\n"
     "\n"

@@ -11,29 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kFrame = "Software\\Quorvel\\Pellix Solitaire\\Frame";
 const std::string kStored = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quorvel\\Pellix "
                             "Solitaire\\Frame]\n\"X\"=dword:00000064\n";
-
-LSTATUS SetDword(const char* name, DWORD number) {
-    HKEY key;
-    LSTATUS status = RegCreateKey(HKEY_CURRENT_USER, kFrame, &key);
-    if (status != ERROR_SUCCESS) return status;
-    status = RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), 4);
-    RegCloseKey(key);
-    return status;
-}
-
-std::optional<DWORD> GetDword(const char* name) {
-    HKEY key;
-    if (RegOpenKey(HKEY_CURRENT_USER, kFrame, &key) != ERROR_SUCCESS) return std::nullopt;
-    DWORD number = 0, type = 0, size = 4;
-    LSTATUS status =
-        RegQueryValueEx(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&number), &size);
-    RegCloseKey(key);
-    if (status != ERROR_SUCCESS || type != REG_DWORD) return std::nullopt;
-    return number;
-}
 
 // The file's text as it is on disk now, without letting the store write first.
 std::string OnDisk(const fs::path& path) {

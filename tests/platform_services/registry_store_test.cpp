@@ -7,21 +7,10 @@
 
 namespace {
 
-constexpr const char* kFrame = "Software\\Quorvel\\Pellix Solitaire\\Frame";
-
 HKEY Create(const char* path) {
     HKEY key;
     EXPECT_EQ(RegCreateKey(HKEY_CURRENT_USER, path, &key), ERROR_SUCCESS) << path;
     return key;
-}
-
-LSTATUS SetDword(const char* path, const char* name, DWORD number) {
-    HKEY key;
-    LSTATUS status = RegCreateKey(HKEY_CURRENT_USER, path, &key);
-    if (status != ERROR_SUCCESS) return status;
-    status = RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), 4);
-    RegCloseKey(key);
-    return status;
 }
 
 // How the program reads a number: a 4-byte buffer, and only a REG_DWORD counts.

@@ -56,3 +56,30 @@ protected:
 private:
     std::optional<std::string> saved_;
 };
+
+// The section the store tests keep their numbers in, and the numbers set and read as the
+// program sets and reads them.
+inline constexpr const char* kFrame = "Software\\Quorvel\\Pellix Solitaire\\Frame";
+
+inline LSTATUS SetDword(const char* path, const char* name, DWORD number) {
+    HKEY key;
+    LSTATUS status = RegCreateKey(HKEY_CURRENT_USER, path, &key);
+    if (status != ERROR_SUCCESS) return status;
+    status = RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), 4);
+    RegCloseKey(key);
+    return status;
+}
+
+inline LSTATUS SetDword(const char* name, DWORD number) { return SetDword(kFrame, name, number); }
+
+// The number stored under the name, or nothing when the read fails or is not a REG_DWORD.
+inline std::optional<DWORD> GetDword(const char* name) {
+    HKEY key;
+    if (RegCreateKey(HKEY_CURRENT_USER, kFrame, &key) != ERROR_SUCCESS) return std::nullopt;
+    DWORD number = 0, type = 0, size = 4;
+    LSTATUS status =
+        RegQueryValueEx(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&number), &size);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS || type != REG_DWORD) return std::nullopt;
+    return number;
+}
