@@ -17,8 +17,8 @@ enum class StateFileRead {
 };
 
 StateFileRead ReadStateFile(const char* name, std::string& text, std::size_t maxBytes);
-// Replaces the file atomically (a temporary file beside it, flushed, then renamed over it),
-// making the folder first. False when it cannot; the file on disk is then as it was.
+// Replaces the file atomically, as the settings file is (a temporary file beside it, flushed,
+// then renamed over it), making the folder first. False when it cannot; the file on disk is then as it was.
 bool WriteStateFile(const char* name, const std::string& text);
 // Renames the file to `name` + suffix, replacing an older one of that name.
 bool SetStateFileAside(const char* name, const char* suffix);

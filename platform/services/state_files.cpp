@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/services/registry_file.h"
+
 namespace {
 
 std::string StateFolder() {
@@ -26,17 +28,6 @@ bool MakeFolders(const std::string& path) {
         if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
         if (slash == std::string::npos) return true;
     }
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += std::size_t(n);
-    }
-    return true;
 }
 
 // Open claims by the lock file's path; the descriptor holds the lock until it is closed.
@@ -81,22 +72,7 @@ StateFileRead ReadStateFile(const char* name, std::string& text, std::size_t max
 bool WriteStateFile(const char* name, const std::string& text) {
     const std::string folder = StateFolder();
     if (folder.empty() || !MakeFolders(folder)) return false;
-    const std::string target = folder + "/" + name;
-    std::string temporary = target + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return false;
-    const bool written = WriteAll(fd, text) && fsync(fd) == 0;
-    const bool closed = close(fd) == 0;
-    if (!written || !closed || rename(temporary.c_str(), target.c_str()) != 0) {
-        unlink(temporary.c_str());
-        return false;
-    }
-    // The rename itself lasts once the folder is on disk too.
-    if (const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
-    return true;
+    return platform::registry::ReplaceFileAtomically(folder + "/" + name, text);
 }
 
 bool SetStateFileAside(const char* name, const char* suffix) {
