@@ -31,6 +31,9 @@ struct SolverMove {
 struct SearchAnswer {
     Verdict verdict = Verdict::Undecided;
     std::vector<SolverMove> moves;   // the winning line, when Won
+    // When Undecided: the move the search found likeliest to lead to a win (its first move
+    // from the position that was not proved lost), or nothing. A guess, never a proof.
+    std::vector<SolverMove> guess;
     std::uint64_t states = 0;        // distinct positions stored
     double seconds = 0;
     std::string note;                // e.g. "the redeal's shuffle is not foreseen"
