@@ -33,3 +33,5 @@ inline constexpr std::uint16_t CM_STATISTICS = 140;
 // The solitaire frame's Options items: the deal kept at the end, deals laid out at once.
 inline constexpr std::uint16_t CM_KEEP_GAME = 220;
 inline constexpr std::uint16_t CM_QUICK_DEAL = 221;
+// A pane in the status bar says whether the table in play can still be won.
+inline constexpr std::uint16_t CM_SHOW_WINNABLE = 223;

@@ -37,6 +37,9 @@ class TBarTextBox : public OWindow {
     // Creates the box at the bar's next position with the given width and shows the caption;
     // the next box starts where this one ends. The second argument is not used.
     HWND Create(TToolBar& bar, std::int16_t unused, std::int16_t width, const char* caption);
+    // Creates the box at x, leaving the bar's next position alone: for a box its owner keeps
+    // at the bar's right end.
+    HWND CreateAt(TToolBar& bar, std::int16_t x, std::int16_t width, const char* caption);
     // Replaces the text and repaints the box before returning.
     void SetText(const char* text);
 

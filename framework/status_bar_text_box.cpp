@@ -9,12 +9,17 @@ TBarTextBox::TBarTextBox(TToolBar& bar, const char* text, std::uint16_t flags)
 }
 
 HWND TBarTextBox::Create(TToolBar& bar, std::int16_t, std::int16_t width, const char* caption) {
+    const HWND window = CreateAt(bar, bar.NextX, width, caption);
+    bar.NextX = std::int16_t(bar.NextX + width);
+    return window;
+}
+
+HWND TBarTextBox::CreateAt(TToolBar& bar, std::int16_t x, std::int16_t width, const char* caption) {
     const std::int16_t top = Centre(BarTextBoxHeight, 0, ToolBarHeight);
     const HWND window =
-        OWindow::Create(caption, WS_CHILD | WS_VISIBLE, bar.NextX, top, width, BarTextBoxHeight,
+        OWindow::Create(caption, WS_CHILD | WS_VISIBLE, x, top, width, BarTextBoxHeight,
                         bar.Handle, HMENU(BarTextBoxChildId), ModuleInstance, nullptr);
     Text = caption ? caption : "";
-    bar.NextX = std::int16_t(bar.NextX + width);
     return window;
 }
 

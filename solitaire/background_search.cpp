@@ -10,7 +10,11 @@ SearchOutcome RunSearchJob(const SearchJob& job, const std::atomic<bool>& cancel
     SearchOutcome result;
     SearchBudget budget = job.budget;
     budget.cancel = &cancel;
-    result.answer = SolveTable(job.game, job.variation, job.table, budget);
+    if (job.tableKnownLost) {
+        result.answer.verdict = Verdict::Lost;
+    } else {
+        result.answer = SolveTable(job.game, job.variation, job.table, budget);
+    }
     if (result.answer.verdict != Verdict::Lost) return result;
     double left = job.secondsAllEarlier;
     for (std::size_t i = 0; i < job.earlier.size(); ++i) {

@@ -25,6 +25,8 @@ struct SearchJob {
     // won: the tables Undo reaches.
     std::vector<TableState> earlier;
     SearchBudget budget;            // for `table`; its cancel is the search's own
+    // `table` was shown lost already: only the earlier tables are searched.
+    bool tableKnownLost = false;
     double secondsEachEarlier = 3.0;
     double secondsAllEarlier = 20.0;
 };

@@ -64,7 +64,29 @@ void TSolFrm::OnPlayerAction() {
     if (solving) solving->OnPlayerAction();
 }
 
+void TSolFrm::ShowWinnable() {
+    if (!WinnableBox) return;
+    if (const std::optional<Winnability> known = Solver().Watch()) WinnableBox->Show(*known);
+}
+
+void TSolFrm::FollowWinnableOption() {
+    if (!OptionOn(ShowWinnableSetting)) {
+        if (solving) solving->StopWatching();
+        WinnableBox.reset();
+        return;
+    }
+    if (WinnableBox || !StatusBar || !StatusBar->Handle) return;
+    WinnableBox = std::make_unique<WinnablePane>(*StatusBar);
+    ShowWinnable();
+}
+
 namespace {
+
+// After these the table may be another (after Quit it is of no more interest).
+bool MayChangeTheTable(UINT message, WPARAM first) {
+    if (message == WM_COMMAND) return LOWORD(first) != CM_EXIT;
+    return message == WM_KEYDOWN || message >= WM_USER;
+}
 
 // Commands that change the table or leave it: a search of it is of no more use.
 bool LeavesTheTable(std::uint16_t commandId) {
@@ -79,10 +101,12 @@ void TSolFrm::BuildOptionItems() {
     AppendMenu(OptionsMenu, MF_SEPARATOR, 0, nullptr);
     AppendMenu(OptionsMenu, MF_STRING, CM_KEEP_GAME, KeepGameItemText);
     AppendMenu(OptionsMenu, MF_STRING, CM_QUICK_DEAL, QuickDealItemText);
+    AppendMenu(OptionsMenu, MF_STRING, CM_SHOW_WINNABLE, ShowWinnableItemText);
     // The common frame switches it; it comes last, after every other option.
     AppendMenu(OptionsMenu, MF_STRING, CM_LARGE_CARDS, LargeCardsItemText);
     CheckMenuCommand(OptionsMenu, CM_KEEP_GAME, OptionOn(KeepGameSetting));
     CheckMenuCommand(OptionsMenu, CM_QUICK_DEAL, OptionOn(QuickDealSetting));
+    CheckMenuCommand(OptionsMenu, CM_SHOW_WINNABLE, OptionOn(ShowWinnableSetting));
 }
 
 bool TSolFrm::OptionOn(const char* setting) const {
@@ -165,6 +189,11 @@ LRESULT TSolFrm::OnCommand(std::uint16_t commandId) {
         ToggleOption(CM_QUICK_DEAL, QuickDealSetting);
         return 0;
     }
+    if (commandId == CM_SHOW_WINNABLE) {
+        ToggleOption(CM_SHOW_WINNABLE, ShowWinnableSetting);
+        FollowWinnableOption();
+        return 0;
+    }
     if (commandId == CM_LARGE_CARDS) {
         const LRESULT result = TPellixFrm::OnCommand(commandId);
         DealAtTheSizeWanted();
@@ -178,6 +207,18 @@ LRESULT TSolFrm::OnCommand(std::uint16_t commandId) {
 }
 
 LRESULT TSolFrm::WndProc(UINT message, WPARAM first, LPARAM second) {
+    const LRESULT result = FrameMessage(message, first, second);
+    if (MayChangeTheTable(message, first)) ShowWinnable();
+    return result;
+}
+
+LRESULT TSolFrm::OnSize(WPARAM sizeType, std::int16_t width, std::int16_t height) {
+    const LRESULT result = TPellixFrm::OnSize(sizeType, width, height);
+    if (WinnableBox) WinnableBox->Place();
+    return result;
+}
+
+LRESULT TSolFrm::FrameMessage(UINT message, WPARAM first, LPARAM second) {
     switch (message) {
     case WM_INITMENUPOPUP:
         return OnMenuOpening(HandleFromParam<HMENU>(first), LOWORD(second), HIWORD(second) != 0);
@@ -308,6 +349,7 @@ void TSolFrm::OnStartUp() {
         // cover the score the deal is about to write.
         UpdateWindow(StatusBar->Handle);
     }
+    FollowWinnableOption();
 }
 
 void TSolFrm::OnGameWon() {

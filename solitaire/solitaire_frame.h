@@ -12,6 +12,7 @@
 #include "solitaire/game_catalogue.h"
 #include "solitaire/game_statistics.h"
 #include "solitaire/kept_game.h"
+#include "solitaire/winnable_pane.h"
 #include "table/product_frame.h"
 
 class TSolApp;
@@ -34,6 +35,10 @@ inline constexpr const char* KeepGameItemText = "&Continue the last game at star
 inline constexpr const char* QuickDealItemText = "&Quick deals";
 inline constexpr const char* KeepGameSetting = "KeepGame";
 inline constexpr const char* QuickDealSetting = "QuickDeal";
+// The Options menu's switch (CM_SHOW_WINNABLE) for the status bar's pane that says whether
+// the table in play can still be won; off at first, stored beside "Sound".
+inline constexpr const char* ShowWinnableItemText = "S&how if winnable";
+inline constexpr const char* ShowWinnableSetting = "ShowWinnable";
 
 // "Pellix Solitaire - Golf (Single Pack)"; just the application title without a game.
 std::string GameTitle(const std::string& appTitle, SolGame* game);
@@ -48,8 +53,11 @@ public:
     // Variations, Statistics, New (a new deal), Undo, Redo, Restart and the game commands;
     // the rest is inherited.
     LRESULT OnCommand(std::uint16_t commandId) override;
-    // The Game menu's checks as it opens, and the won, blocked and start-up messages.
+    // The Game menu's checks as it opens, and the won, blocked and start-up messages; then,
+    // after whatever may have changed the table, the winnable pane looks at it again.
     LRESULT WndProc(UINT message, WPARAM first, LPARAM second) override;
+    // The winnable pane stays at the status bar's right end.
+    LRESULT OnSize(WPARAM sizeType, std::int16_t width, std::int16_t height) override;
 
     // The solitaire frame operation, behind the common frame's.
     virtual void UpdateTitle();
@@ -62,6 +70,8 @@ public:
     CmdIdToGameIdMap CmdIdToGameId;
     // Made by the start-up message.
     std::unique_ptr<TBarTextBox> ScoreBox;
+    // Made while "ShowWinnable" is on, after the score box.
+    std::unique_ptr<WinnablePane> WinnableBox;
     // The record of the deals played.
     GameStatistics Statistics;
 
@@ -69,9 +79,15 @@ public:
     SolverPlay& Solver();
     // The player started something on the table: a search under way stops.
     void OnPlayerAction();
+    // The table may have changed: the winnable pane, when there is one, says what is known
+    // of it, and a search starts when nothing is.
+    void ShowWinnable();
 
 private:
     void BuildGameMenu();
+    LRESULT FrameMessage(UINT message, WPARAM first, LPARAM second);
+    // The pane made or taken away as the option says.
+    void FollowWinnableOption();
     LRESULT OnMenuOpening(HMENU popup, std::uint16_t index, bool systemMenu);
     void SelectGame(eGameId wanted);
     void NewDeal();

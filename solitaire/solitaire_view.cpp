@@ -12,11 +12,21 @@ void BeginPlayerAction() {
     if (TSolFrm* frame = app ? app->SolFrame() : nullptr) frame->OnPlayerAction();
 }
 
+// A release ends a drag or makes a click; a key may make a move. (Not the capture's change,
+// which each card flight of a move brings, half way through it.)
+bool MayEndAMove(UINT message) {
+    return message == WM_LBUTTONUP || message == WM_LBUTTONDBLCLK || message == WM_KEYDOWN;
+}
+
 } // namespace
 
 LRESULT TSolView::WndProc(UINT message, WPARAM first, LPARAM second) {
     if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) BeginPlayerAction();
-    return TPellixView::WndProc(message, first, second);
+    const LRESULT result = TPellixView::WndProc(message, first, second);
+    if (MayEndAMove(message)) {
+        if (TSolFrm* frame = SolApp() ? SolApp()->SolFrame() : nullptr) frame->ShowWinnable();
+    }
+    return result;
 }
 
 void TSolView::OnKeyGesture() { BeginPlayerAction(); }

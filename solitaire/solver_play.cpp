@@ -82,12 +82,61 @@ bool SolverPlay::WinKnown() {
 
 void SolverPlay::Cancel() {
     search.Cancel();
+    awaiting = hintWanted = false;
     known.reset();
+    told.reset();
     if (TSolFrm* f = app.SolFrame(); f && f->View()) f->View()->Mark.Clear();
 }
 
 void SolverPlay::OnPlayerAction() {
-    if (!finishing) search.Cancel();
+    if (finishing) return;
+    search.Cancel();
+    awaiting = hintWanted = false;
+}
+
+std::optional<Winnability> SolverPlay::Watch() {
+    SolGame* game = Game();
+    if (!game) return Winnability::Unknown;
+    // The line Finish plays wins from every table along it.
+    if (finishing) return Winnability::Winnable;
+    // Busy with no news of an end on its way: cards are carried, the table is not at rest.
+    if (game->TableBusy() && !game->EndNoticePending()) return std::nullopt;
+    if (WinKnown()) return Winnability::Winnable;
+    const TableState now = game->TableNow();
+    const bool toldNow = told && told->table == now;
+    if (toldNow && told->verdict == Verdict::Won) return Winnability::Winnable;
+    // Lost as the cards lie; a game that deals them anew when it blocks (Gaps' redeal) may
+    // still be won after that deal, which no search foresees.
+    if (toldNow && told->verdict == Verdict::Lost) {
+        return game->BlockEndsDeal() ? Winnability::NotWinnable : Winnability::Unknown;
+    }
+    if (awaiting && searched == now) return Winnability::Searching;
+    // A search that ran out is not run again for the pane: it would run out again.
+    if (toldNow) return Winnability::Unknown;
+    StartSearch(*game, false);
+    return Winnability::Searching;
+}
+
+void SolverPlay::StopWatching() {
+    if (!awaiting || hintWanted) return;
+    search.Cancel();
+    awaiting = false;
+}
+
+void SolverPlay::StartSearch(const SolGame& game, bool forHint) {
+    SearchJob job;
+    job.game = game.GameId();
+    job.variation = game.Variation();
+    job.table = game.TableNow();
+    if (forHint) job.earlier = game.TablesUndoReaches();
+    job.tableKnownLost = told && told->table == job.table && told->verdict == Verdict::Lost;
+    job.budget.seconds = HintSearchSeconds;
+    job.budget.memoryBytes = HintSearchBytes;
+    job.secondsEachEarlier = EarlierSearchSeconds;
+    searched = job.table;
+    ticket = search.Start(std::move(job));
+    awaiting = true;
+    hintWanted = earlierSearched = forHint;
 }
 
 void SolverPlay::Hint() {
@@ -99,16 +148,12 @@ void SolverPlay::Hint() {
         ShowMove(known->moves.front());
         return;
     }
-    SearchJob job;
-    job.game = game->GameId();
-    job.variation = game->Variation();
-    job.table = now;
-    job.earlier = game->TablesUndoReaches();
-    job.budget.seconds = HintSearchSeconds;
-    job.budget.memoryBytes = HintSearchBytes;
-    job.secondsEachEarlier = EarlierSearchSeconds;
-    searched = now;
-    ticket = search.Start(std::move(job));
+    // The pane's search of this table is under way: its answer is the hint's too.
+    if (awaiting && searched == now) {
+        hintWanted = true;
+        return;
+    }
+    StartSearch(*game, true);
 }
 
 // The one move since the line's table was the line's first: the piles it names changed, and
@@ -137,16 +182,27 @@ bool SolverPlay::FollowedTheLine(const SolGame& game, const TableState& now) con
 void SolverPlay::OnSearchDone(WPARAM wanted) {
     if (std::uint32_t(wanted) != ticket) return;
     std::optional<SearchOutcome> outcome = search.Take(ticket);
+    if (!outcome) return;
+    awaiting = false;
+    const bool forHint = std::exchange(hintWanted, false);
     SolGame* game = Game();
     // A table that moved on since makes the answer one about another position.
-    if (!outcome || !game || game->TableBusy() || game->TableNow() != searched) return;
+    if (!game || game->TableNow() != searched) return;
+    told = TableVerdict{searched, outcome->answer.verdict};
+    if (outcome->answer.verdict == Verdict::Won && !outcome->answer.moves.empty()) {
+        known = KnownWin{searched, std::move(outcome->answer.moves)};
+    }
+    if (!forHint || game->TableBusy()) return;
     switch (outcome->answer.verdict) {
     case Verdict::Won:
-        if (outcome->answer.moves.empty()) return;
-        known = KnownWin{searched, std::move(outcome->answer.moves)};
-        ShowMove(known->moves.front());
+        if (known && known->table == searched) ShowMove(known->moves.front());
         return;
     case Verdict::Lost:
+        // The pane's search knew only this table: the hint needs those Undo reaches.
+        if (!earlierSearched) {
+            StartSearch(*game, true);
+            return;
+        }
         ShowLost(*outcome);
         return;
     case Verdict::Undecided:

@@ -13,6 +13,7 @@
 #include "platform/types.h"
 #include "solitaire/background_search.h"
 #include "solitaire/table_state.h"
+#include "solitaire/winnable_pane.h"
 #include "solver/solve_answer.h"
 
 class TSolApp;
@@ -58,6 +59,13 @@ public:
     void Cancel();
     // The table changed at the player's hand; nothing while Finish plays.
     void OnPlayerAction();
+    // For the status bar's pane, after anything that may have changed the table: what is
+    // known of the table in play, starting a search of it when nothing is and none runs.
+    // Nothing while cards are carried. A line a hint found answers it, and what its search
+    // finds, the next hint uses.
+    std::optional<Winnability> Watch();
+    // The pane is gone: a search only it wanted stops, a hint's goes on.
+    void StopWatching();
     void OnSearchDone(WPARAM ticket);
     bool Finishing() const { return finishing; }
     // Tests: returns once the search under way has finished (its message is then queued).
@@ -72,7 +80,14 @@ private:
         std::vector<SolverMove> moves;
     };
 
+    struct TableVerdict {
+        TableState table;
+        Verdict verdict = Verdict::Undecided;
+    };
+
     SolGame* Game() const;
+    // A search of the table in play; a hint's takes the tables Undo reaches too.
+    void StartSearch(const SolGame& game, bool forHint);
     bool FollowedTheLine(const SolGame& game, const TableState& now) const;
     void ShowMove(const SolverMove& move);
     void ShowLost(const SearchOutcome& outcome);
@@ -88,6 +103,13 @@ private:
     std::uint32_t ticket = 0;
     TableState searched;
     std::optional<KnownWin> known;
+    // The last answer that came in, for the table it is about.
+    std::optional<TableVerdict> told;
+    // A search started whose answer has not come in; whether a hint waits for it, and
+    // whether it was given the tables Undo reaches.
+    bool awaiting = false;
+    bool hintWanted = false;
+    bool earlierSearched = false;
     std::optional<SolverMove> marked;
     bool finishing = false;
 };

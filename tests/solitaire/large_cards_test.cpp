@@ -56,7 +56,8 @@ TEST_F(LargeCardsTest, TheItemComesLastInOptionsAndIsOffAtFirst) {
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"&Sound effects", "&Table top...", "",
                                                 "&Continue the last game at start",
-                                                "&Quick deals", "&Large cards on a large table"}));
+                                                "&Quick deals", "S&how if winnable",
+                                                "&Large cards on a large table"}));
     EXPECT_EQ(ItemState() & MF_CHECKED, 0u);
     EXPECT_EQ(StoredInteger("", LargeCardsSetting), std::nullopt);
     EXPECT_EQ(CurrentCardSize(), LargeCards);
