@@ -346,8 +346,9 @@ TEST_F(WinnablePaneTest, AHintOnATableThePaneFoundLostSearchesOnlyWhatUndoReache
     UseStandIn();
     StoreInteger("", ShowWinnableSetting, 1);
     StartProgram();
-    AnswerIn();
     ClickHand();
+    // No search runs while the stand-in's answers are set.
+    AnswerIn();
     watched = Game()->TableNow();
     verdict = Verdict::Lost;
     earlierVerdict = Verdict::Won;
