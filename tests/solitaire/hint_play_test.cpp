@@ -4,6 +4,7 @@
 // wins from the middle of a deal and stops at a click.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "solitaire/solver_play.h"
 #include "solitaire_test_support.h"
 #include "solver/solve_game.h"
+#include "solver/solve_position.h"
 #include "table/table_pile.h"
 
 namespace {
@@ -70,6 +72,8 @@ protected:
     void TearDown() override {
         testing_::OnEveryModal(nullptr);
         SolitaireTest::TearDown();
+        // Once the program, and with it any search, has gone.
+        UseTableSolver(nullptr);
     }
     void Deal(std::uint64_t number) {
         ChooseNextDeal(number);
@@ -204,6 +208,44 @@ TEST_F(HintPlay, FinishWinsFromTheMiddleOfADealAndStopsAtAClick) {
     EXPECT_NE(Game()->TableNow(), hinted);
     Command(CM_UNDO);
     EXPECT_EQ(Game()->TableNow(), hinted);
+}
+
+// With the winnable pane on, a winnable deal is searched once: the pane's line is the first
+// hint's, and each hinted move made leaves the pane saying "Winnable" with no new search, to
+// the win.
+TEST_F(HintPlay, ThePaneAndTheHintsFollowOneSearchToTheWin) {
+    // Outlives a search still running when an assertion ends the test early.
+    static std::atomic<int> searches{0};
+    UseTableSolver([](eGameId game, std::uint16_t variation, const TableState& table,
+                               const SearchBudget& budget) {
+        ++searches;
+        std::vector<std::vector<TCard>> piles;
+        for (const PileState& pile : table.piles) piles.push_back(pile.cards);
+        return SolvePosition(int(game), variation, piles, table.game, budget);
+    });
+    StoreInteger("", ShowWinnableSetting, 1);
+    for (const eGameId game : {GID_GOLF, GID_PYRAMID}) {
+        StartGame(game, 0);
+        for (std::uint32_t seed : WinnableSeeds(game, 0, DealsToPlay(2))) {
+            Deal(seed);
+            SolFrame().Solver().WaitForSearch();
+            Settle();
+            searches = 0;
+            ASSERT_EQ(SolFrame().WinnableBox->Text(), WinnableText);
+            for (int step = 0; step < 1000 && !won; ++step) {
+                const std::optional<SolverMove> move = Hint();
+                ASSERT_TRUE(move) << int(game) << " seed " << seed << " step " << step;
+                MakeByMouse(*move);
+                if (!won) {
+                    EXPECT_EQ(SolFrame().WinnableBox->Text(), WinnableText) << "step " << step;
+                }
+            }
+            EXPECT_TRUE(won) << int(game) << " seed " << seed;
+            // Beyond the line: the won table and the deal that follows its announcement.
+            EXPECT_LE(searches.load(), 2) << int(game) << " seed " << seed;
+        }
+        QuitProgram();
+    }
 }
 
 } // namespace

@@ -73,9 +73,9 @@ protected:
     }
     void TearDown() override {
         hold = false;
-        if (app) QuitProgram();
-        UseTableSolver(nullptr);
         SolitaireTest::TearDown();
+        // Once the program, and with it any search, has gone.
+        UseTableSolver(nullptr);
     }
     WinnablePane* Pane() const { return SolFrame().WinnableBox.get(); }
     std::string PaneText() const { return Pane() ? Pane()->Text() : NoPane; }
