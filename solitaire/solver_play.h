@@ -1,7 +1,8 @@
 // Hint and Finish: the solver's answer for the table in play, searched in the background. A
 // hint marks the next move of a winning line (nothing moves); on a lost table it says how far
 // Undo must go back; Finish plays the rest of a known winning line as a player's moves are
-// made, until a click or a key stops it.
+// made, until a click or a key stops it. The status bar's winnable pane asks for the same
+// searches after every move, and the two share what each search finds.
 #pragma once
 
 #include <cstddef>
