@@ -204,8 +204,9 @@ struct MSG {
 };
 inline constexpr UINT PM_NOREMOVE = 0x0000;
 inline constexpr UINT PM_REMOVE = 0x0001;
-// Posted messages first, in posting order; then WM_PAINT for a window that needs painting;
-// then input from the driver (blocking). Answers 0 for WM_QUIT, -1 on a bad argument.
+// Posted messages first, in posting order; then input from the driver; then WM_PAINT for a
+// window that needs painting; then WM_TIMER for a timer that is due; then the wait for input
+// (blocking), until the next timer is due. Answers 0 for WM_QUIT, -1 on a bad argument.
 BOOL GetMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax);
 BOOL PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags);
 BOOL TranslateMessage(const MSG* msg);
@@ -219,6 +220,19 @@ BOOL PostMessageFromAnyThread(HWND window, UINT message, WPARAM wParam, LPARAM l
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
 BOOL WaitMessage();
+
+// ---- Timers ----
+using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
+inline constexpr UINT USER_TIMER_MINIMUM = 0x0000000A;
+inline constexpr UINT USER_TIMER_MAXIMUM = 0x7FFFFFFF;
+// WM_TIMER (wParam the id) for the window every `milliseconds` (kept within the two limits
+// above), made when the queue has nothing else to hand out, after WM_PAINT; one at a time,
+// however many periods passed meanwhile. Setting a window's id again starts it afresh. With a
+// procedure, DispatchMessage calls it instead of the window's. Only window timers: 0 for a
+// window that is not there. The timers of a destroyed window go with it.
+UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT milliseconds, TIMERPROC procedure);
+// No WM_TIMER of that timer comes after this, even one whose time had come.
+BOOL KillTimer(HWND window, UINT_PTR id);
 BOOL GetCursorPos(POINT* point);
 SHORT GetKeyState(int virtualKey);
 

@@ -288,10 +288,10 @@ bool PollDriverEvents() {
     return !in.scratch.empty();
 }
 
-bool WaitForDriverEvents() {
+bool WaitForDriverEvents(std::uint32_t untilTick) {
     InputState& in = Input();
     in.scratch.clear();
-    const bool any = CurrentDriver().WaitEvents(in.scratch, UINT32_MAX);
+    const bool any = CurrentDriver().WaitEvents(in.scratch, untilTick);
     for (const DriverEvent& e : in.scratch) in.events.push_back(e);
     return any || !in.scratch.empty();
 }

@@ -10,8 +10,9 @@ namespace platform {
 
 // Asks the driver for events that have arrived, without waiting; true if any did.
 bool PollDriverEvents();
-// Waits for the driver's next events; false when nothing can ever arrive.
-bool WaitForDriverEvents();
+// Waits for the driver's next events, or until the tick (UINT32_MAX: no limit); false when
+// nothing can ever arrive.
+bool WaitForDriverEvents(std::uint32_t untilTick = UINT32_MAX);
 // Handles the oldest event the driver delivered; false when none is waiting.
 bool RouteNextDriverEvent();
 

@@ -1,6 +1,7 @@
 // GetMessage and its companions. Posted messages come first, in posting order; then the quit
 // message; then input made from the driver's events; then WM_PAINT for a window that needs
-// painting; and only then does the queue wait for the driver.
+// painting; then WM_TIMER for a timer that is due; and only then does the queue wait for the
+// driver, until the next timer is due.
 #include "platform/core/message_queue.h"
 
 #include <atomic>
@@ -12,6 +13,7 @@
 #include "platform/core/input_router.h"
 #include "platform/core/modal_registry.h"
 #include "platform/core/pending_writes.h"
+#include "platform/core/timers.h"
 #include "platform/core/window.h"
 #include "platform/core/window_target.h"
 
@@ -141,7 +143,7 @@ bool TakeReady(MSG* out, HWND window, UINT low, UINT high, bool remove) {
             *out = Stamp(paint, WM_PAINT, 0, 0);
             return true;
         }
-        return false;
+        return TakeDueTimer(out, window, low, high, remove);
     }
 }
 
@@ -175,6 +177,7 @@ void ResetMessageQueue() {
         CrossThread().waiting.store(false);
     }
     ResetInputState();
+    ResetTimers();
 }
 
 } // namespace platform
@@ -193,7 +196,7 @@ BOOL GetMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax) {
         PresentPending();
         // The player may take minutes now: what the burst of work before stored goes to disk.
         FlushPendingWrites();
-        if (WaitForDriverEvents()) continue;
+        if (WaitForDriverEvents(NextTimerDue(window, filterMin, filterMax))) continue;
         // Nothing can ever arrive (headless, no input scripted). A modal loop gets the test
         // interface's answer; otherwise the caller is told to stop, as by WM_QUIT.
         if (ReportStarved()) continue;
@@ -218,7 +221,7 @@ BOOL WaitMessage() {
     if (!q.posted.empty() || !q.input.empty() || q.hasChar || q.quitPending) return TRUE;
     PresentPending();
     FlushPendingWrites();
-    return WaitForDriverEvents() ? TRUE : FALSE;
+    return WaitForDriverEvents(NextTimerDue(HWND(), 0, 0)) ? TRUE : FALSE;
 }
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -248,6 +251,14 @@ LRESULT DispatchMessage(const MSG* msg) {
     if (!msg) return 0;
     Window* window = FindWindow(msg->hwnd);
     if (!window) return 0;
+    if (msg->message == WM_TIMER && msg->lParam != 0) {
+        // The timer's own procedure instead of the window's.
+        const auto procedure = reinterpret_cast<TIMERPROC>(msg->lParam);
+        ++Queue().deliveryDepth;
+        procedure(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
+        --Queue().deliveryDepth;
+        return 0;
+    }
     if (msg->message != WM_PAINT) {
         ++Queue().deliveryDepth;
         const LRESULT result = CallProcedure(*window, msg->message, msg->wParam, msg->lParam);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/nonclient.h"
+#include "platform/core/timers.h"
 #include "platform/core/window.h"
 
 namespace platform {
@@ -66,6 +67,7 @@ void Destroy(HWND handle) {
 
     SendMessage(handle, WM_DESTROY, 0, 0);
     SendMessage(handle, WM_NCDESTROY, 0, 0);
+    KillWindowTimers(handle);
     window = FindWindow(handle);
     if (!window) return;
 
