@@ -64,6 +64,13 @@ std::string UndoMovesButtonText(std::size_t undos) {
     return "&Undo " + std::to_string(undos) + (undos == 1 ? " Move" : " Moves");
 }
 
+std::string BestGuessText(const SolverMove& guess) {
+    if (guess.text.empty()) {
+        return std::string(NoHintInTimeText) + " The best guess is marked on the table.";
+    }
+    return std::string(NoHintInTimeText) + " Best guess: " + guess.text + ".";
+}
+
 SolverPlay::SolverPlay(TSolApp& owner, HWND frameWindow)
     : app(owner), frame(frameWindow), search(frameWindow, WM_SEARCH_DONE) {}
 
@@ -206,9 +213,30 @@ void SolverPlay::OnSearchDone(WPARAM wanted) {
         ShowLost(*outcome);
         return;
     case Verdict::Undecided:
+        ShowUndecided(outcome->answer.guess);
+        return;
+    }
+}
+
+bool SolverPlay::OnTheTable(const SolverMove& move) const {
+    SolGame* game = Game();
+    if (!game) return false;
+    const std::size_t piles = game->Piles().size();
+    return move.from < piles && move.to < piles;
+}
+
+void SolverPlay::ShowUndecided(const std::vector<SolverMove>& guess) {
+    if (guess.empty() || !OnTheTable(guess.front())) {
         MessageBox(frame, NoHintInTimeText, HintCaption, MB_OK | MB_ICONINFORMATION);
         return;
     }
+    // The box would hide the mark and its moment would pass while the player reads, so the
+    // mark comes once the box is closed. No win is known: Finish stays greyed.
+    const SolverMove move = guess.front();
+    MessageBox(frame, BestGuessText(move).c_str(), HintCaption, MB_OK | MB_ICONINFORMATION);
+    SolGame* game = Game();
+    if (!game || game->TableBusy() || game->TableNow() != searched) return;
+    ShowMove(move);
 }
 
 void SolverPlay::ShowMove(const SolverMove& move) {

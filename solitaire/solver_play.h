@@ -45,6 +45,9 @@ inline constexpr std::int16_t FinishPauseMs = 250;
 std::string NoLongerWinnableText(std::size_t undos);
 // "&Undo 3 Moves"
 std::string UndoMovesButtonText(std::size_t undos);
+// "No hint could be found in time. Best guess: turn the hand." A move without words is told
+// only as marked.
+std::string BestGuessText(const SolverMove& guess);
 
 class SolverPlay {
 public:
@@ -92,6 +95,11 @@ private:
     bool FollowedTheLine(const SolGame& game, const TableState& now) const;
     void ShowMove(const SolverMove& move);
     void ShowLost(const SearchOutcome& outcome);
+    // No answer in time: said so, and the solver's best guess, when it has one, named and
+    // then marked as a hint is.
+    void ShowUndecided(const std::vector<SolverMove>& guess);
+    // The move's piles are on the table.
+    bool OnTheTable(const SolverMove& move) const;
     // Plays one move; false when it could not be made or changed nothing.
     bool PlayOne(const SolverMove& move);
     // Paints and hands on what came in while Finish plays; true when a click or key asks it

@@ -43,17 +43,23 @@ void MoveMark::Show(GenPileOfCards& from, std::uint16_t card, GenPileOfCards& to
     if (&to != &from) target = Outlined(RunRect(to, 0));
     view.RefreshArea(cards);
     if (!IsRectEmpty(&target)) view.RefreshArea(target);
+    if (view.Handle) SetTimer(view.Handle, TimerId, ShownMs, nullptr);
 }
 
 void MoveMark::Clear() {
     const RECT oldCards = cards, oldTarget = target;
     cards = RECT{};
     target = RECT{};
+    if (view.Handle && !IsRectEmpty(&oldCards)) KillTimer(view.Handle, TimerId);
     if (!IsRectEmpty(&oldCards)) view.RefreshArea(oldCards);
     if (!IsRectEmpty(&oldTarget)) view.RefreshArea(oldTarget);
 }
 
 bool MoveMark::Shown() const { return !IsRectEmpty(&cards); }
+
+void MoveMark::OnTimer(UINT_PTR id) {
+    if (id == TimerId) Clear();
+}
 
 void MoveMark::Paint(HDC dc, const RECT& r) {
     PaintOne(dc, cards, r);

@@ -171,6 +171,10 @@ TPellixView::TPellixView(OWindow*, COLORREF colour) { TableColor = colour; }
 LRESULT TPellixView::WndProc(UINT message, WPARAM first, LPARAM second) {
     if (message == WM_CAPTURECHANGED) CurrentDrag.DropOnCaptureLoss();
     if (message == WM_KEYDOWN && OnTableKey(UINT(first))) return 0;
+    if (message == WM_TIMER) {
+        Mark.OnTimer(UINT_PTR(first));
+        return 0;
+    }
     if (message == WM_LBUTTONDBLCLK) {
         const auto x = std::int16_t(GET_X_LPARAM(second));
         const auto y = std::int16_t(GET_Y_LPARAM(second));

@@ -78,7 +78,7 @@ public:
     TCollectionOfHotspots Hotspots;
     // The focus the keys move and the gestures they make.
     TableKeyboard Keyboard{*this};
-    // A hint's move, shown until the next press, key or command.
+    // A hint's move, shown for a moment or until the next press, key or command.
     MoveMark Mark{*this};
 
 protected:

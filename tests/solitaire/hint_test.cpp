@@ -84,6 +84,88 @@ TEST_F(HintTest, AHintMarksTheCardsAndWhereTheyGoAndMovesNothing) {
     EXPECT_FALSE(Mark().Shown());
 }
 
+// The mark is there for a moment: it goes by itself, and nothing else changes with it.
+TEST_F(HintTest, TheMarkGoesAfterAMoment) {
+    UseTableSolver([](eGameId, std::uint16_t, const TableState&, const SearchBudget&) {
+        return Answer(Verdict::Won, {Move(Column7, 0, Column1)});
+    });
+    StartProgram();
+    const TableState before = Game()->TableNow();
+    PressHint();
+    ASSERT_TRUE(Mark().Shown());
+    const RECT outline = Mark().CardsRect();
+    const COLORREF marked = testing_::WindowPixel(Table(), outline.left, outline.top + 10);
+    testing_::AdvanceClock(MoveMark::ShownMs - 1);
+    Settle();
+    EXPECT_TRUE(Mark().Shown());
+    testing_::AdvanceClock(1);
+    Settle();
+    EXPECT_FALSE(Mark().Shown());
+    EXPECT_NE(testing_::WindowPixel(Table(), outline.left, outline.top + 10), marked)
+        << "the outline is painted away";
+    EXPECT_EQ(Game()->TableNow(), before);
+    // The line is still known: Finish plays it, and H shows its move again.
+    EXPECT_FALSE(GameMenuState(CM_FINISH) & MF_GRAYED);
+    PressHint();
+    EXPECT_TRUE(Mark().Shown());
+}
+
+// Undecided in time, with a guess: the box says both, and once it is closed the guess is
+// marked as a hint is; no win is known, so Finish stays greyed.
+TEST_F(HintTest, UndecidedTheBoxNamesTheBestGuessAndTheGuessIsMarked) {
+    UseTableSolver([](eGameId, std::uint16_t, const TableState&, const SearchBudget&) {
+        SearchAnswer a = Answer(Verdict::Undecided);
+        a.guess = {Move(Column7, 0, Column1)};
+        a.guess.front().text = "7 of Spades from column 7 onto the 8 of Hearts";
+        return a;
+    });
+    StartProgram();
+    const TableState before = Game()->TableNow();
+    SeenModal box;
+    bool markedWhileOpen = true;
+    testing_::OnNextModal([&](HWND modal) {
+        markedWhileOpen = Mark().Shown();
+        box.caption = testing_::WindowText(modal);
+        box.texts = testing_::ChildTexts(modal);
+        testing_::PressButton(modal, IDOK);
+    });
+    PressHint();
+    EXPECT_EQ(box.caption, HintCaption);
+    EXPECT_TRUE(box.Shows("No hint could be found in time. Best guess: 7 of Spades from column "
+                          "7 onto the 8 of Hearts."));
+    EXPECT_FALSE(markedWhileOpen);
+    ASSERT_TRUE(Mark().Shown());
+    GenPileOfCards& from = *Piles()[Column7];
+    GenPileOfCards& to = *Piles()[Column1];
+    EXPECT_TRUE(Same(Mark().CardsRect(), Outlined(from.CardRect(from.Count()))));
+    EXPECT_TRUE(Same(Mark().TargetRect(), Outlined(to.CardRect(to.Count()))));
+    EXPECT_EQ(Game()->TableNow(), before);
+    EXPECT_TRUE(GameMenuState(CM_FINISH) & MF_GRAYED);
+    testing_::AdvanceClock(MoveMark::ShownMs);
+    Settle();
+    EXPECT_FALSE(Mark().Shown());
+    // A guess off the table is not shown, and the box says what it always said.
+    UseTableSolver([](eGameId, std::uint16_t, const TableState&, const SearchBudget&) {
+        SearchAnswer a = Answer(Verdict::Undecided);
+        a.guess = {Move(99, 0, Column1)};
+        return a;
+    });
+    SeenModal plain;
+    AnswerNextModal(plain);
+    PressHint();
+    EXPECT_TRUE(plain.Shows(NoHintInTimeText));
+    EXPECT_FALSE(Mark().Shown());
+}
+
+TEST(BestGuessText, NamesTheMoveOrSaysItIsMarked) {
+    SolverMove move;
+    move.text = "turn the hand";
+    EXPECT_EQ(BestGuessText(move), "No hint could be found in time. Best guess: turn the hand.");
+    move.text.clear();
+    EXPECT_EQ(BestGuessText(move),
+              "No hint could be found in time. The best guess is marked on the table.");
+}
+
 // One outline for a click's move; a run's outline covers the run.
 TEST_F(HintTest, AClickIsMarkedOnItsPileAndARunFromItsFirstCard) {
     std::vector<SolverMove> line{Move(HandPile, 0, HandPile)};
