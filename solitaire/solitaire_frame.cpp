@@ -228,6 +228,7 @@ LRESULT TSolFrm::FrameMessage(UINT message, WPARAM first, LPARAM second) {
     case WM_SEARCH_DONE:
         if (solving) solving->OnSearchDone(first);
         return 0;
+    case WM_CLASSIC_END: Solver().FinishAtTheEnd(); return 0;
     default: return TPellixFrm::WndProc(message, first, second);
     }
 }

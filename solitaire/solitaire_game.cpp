@@ -163,6 +163,8 @@ void SolGame::RestorePlayState(std::int16_t) {}
 
 void SolGame::OnDealAbandoned() {}
 
+bool SolGame::ClassicEndReached() { return false; }
+
 std::vector<GenPileOfCards*> SolGame::Piles() const {
     std::vector<GenPileOfCards*> piles;
     if (TCollectionOfHotspots* hotspots = HotspotsOf(CurrentView())) {

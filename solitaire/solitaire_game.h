@@ -72,6 +72,10 @@ public:
     // A deal the player has moved in is left before it was won or blocked: for a new deal, a
     // restart or another game (LeaveDeal). Nothing here; it is where a lost deal is counted.
     virtual void OnDealAbandoned();
+    // Nothing is left but to play the cards up, so a double click on the bare table finishes
+    // the deal (the Klondike games once every card left is face up and no hand or waste
+    // remains); never here.
+    virtual bool ClassicEndReached();
 
     // The named start-up step: the game's card size and the pile gaps, its piles, a shuffled
     // deck and the deal. Runs once; a second call does nothing.

@@ -3,6 +3,7 @@
 #include "solitaire/solitaire_app.h"
 #include "solitaire/solitaire_frame.h"
 #include "solitaire/solitaire_game.h"
+#include "solitaire/solver_play.h"
 
 namespace {
 
@@ -25,6 +26,14 @@ LRESULT TSolView::WndProc(UINT message, WPARAM first, LPARAM second) {
     const LRESULT result = TPellixView::WndProc(message, first, second);
     if (MayEndAMove(message)) {
         if (TSolFrm* frame = SolApp() ? SolApp()->SolFrame() : nullptr) frame->ShowWinnable();
+    }
+    // Posted, so Finish's moves begin once the double click is over.
+    if (message == WM_LBUTTONDBLCLK && !Keyboard.Carrying() &&
+        !HotspotAt(std::int16_t(GET_X_LPARAM(second)), std::int16_t(GET_Y_LPARAM(second)))) {
+        TSolApp* app = SolApp();
+        SolGame* game = app ? app->Game() : nullptr;
+        TSolFrm* frame = app ? app->SolFrame() : nullptr;
+        if (game && frame && game->ClassicEndReached()) PostMessage(frame->Handle, WM_CLASSIC_END, 0, 0);
     }
     return result;
 }

@@ -8,6 +8,7 @@ class TSolView : public TPellixView {
 public:
     using TPellixView::TPellixView;
 
+    // A double click on the bare table at the classic end asks the frame to finish.
     LRESULT WndProc(UINT message, WPARAM first, LPARAM second) override;
     // A key that acts on the table starts something as a press does.
     void OnKeyGesture() override;

@@ -89,7 +89,7 @@ bool SolverPlay::WinKnown() {
 
 void SolverPlay::Cancel() {
     search.Cancel();
-    awaiting = hintWanted = false;
+    awaiting = hintWanted = finishWanted = false;
     known.reset();
     told.reset();
     if (TSolFrm* f = app.SolFrame(); f && f->View()) f->View()->Mark.Clear();
@@ -98,7 +98,7 @@ void SolverPlay::Cancel() {
 void SolverPlay::OnPlayerAction() {
     if (finishing) return;
     search.Cancel();
-    awaiting = hintWanted = false;
+    awaiting = hintWanted = finishWanted = false;
 }
 
 std::optional<Winnability> SolverPlay::Watch() {
@@ -125,7 +125,7 @@ std::optional<Winnability> SolverPlay::Watch() {
 }
 
 void SolverPlay::StopWatching() {
-    if (!awaiting || hintWanted) return;
+    if (!awaiting || hintWanted || finishWanted) return;
     search.Cancel();
     awaiting = false;
 }
@@ -163,6 +163,18 @@ void SolverPlay::Hint() {
     StartSearch(*game, true);
 }
 
+void SolverPlay::FinishAtTheEnd() {
+    SolGame* game = Game();
+    if (!game || finishing || game->TableBusy() || !game->ClassicEndReached()) return;
+    if (WinKnown()) {
+        Finish();
+        return;
+    }
+    finishWanted = true;
+    if (awaiting && searched == game->TableNow()) return;
+    StartSearch(*game, false);
+}
+
 // The one move since the line's table was the line's first: the piles it names changed, and
 // from a run exactly its cards left. Then the rest of the line wins from here. A fresh search
 // could not be followed instead: each would give a winning line of its own, and their first
@@ -192,12 +204,18 @@ void SolverPlay::OnSearchDone(WPARAM wanted) {
     if (!outcome) return;
     awaiting = false;
     const bool forHint = std::exchange(hintWanted, false);
+    const bool forFinish = std::exchange(finishWanted, false);
     SolGame* game = Game();
     // A table that moved on since makes the answer one about another position.
     if (!game || game->TableNow() != searched) return;
     told = TableVerdict{searched, outcome->answer.verdict};
     if (outcome->answer.verdict == Verdict::Won && !outcome->answer.moves.empty()) {
         known = KnownWin{searched, std::move(outcome->answer.moves)};
+    }
+    if (forFinish) {
+        // Anything but a win leaves the double click quiet.
+        if (known && known->table == searched && !game->TableBusy()) Finish();
+        return;
     }
     if (!forHint || game->TableBusy()) return;
     switch (outcome->answer.verdict) {

@@ -22,6 +22,8 @@ class SolGame;
 
 // Posted to the frame by the search thread; the first parameter is the search's ticket.
 inline constexpr UINT WM_SEARCH_DONE = WM_USER + 102;
+// Posted to the frame by the view: a double click on the bare table at the classic end.
+inline constexpr UINT WM_CLASSIC_END = WM_USER + 103;
 
 inline constexpr const char* HintCaption = "Hint";
 inline constexpr const char* NoHintInTimeText = "No hint could be found in time.";
@@ -55,6 +57,9 @@ public:
 
     void Hint();
     void Finish();
+    // The classic end's double click: Finish, once a search has found the win if none is
+    // known yet. Nothing when the game is not at its classic end.
+    void FinishAtTheEnd();
     // A win is known for the table in play (the player may have made its first move since):
     // Finish can play it.
     bool WinKnown();
@@ -118,6 +123,8 @@ private:
     // whether it was given the tables Undo reaches.
     bool awaiting = false;
     bool hintWanted = false;
+    // ... and whether the classic end's double click waits for it, to play its win.
+    bool finishWanted = false;
     bool earlierSearched = false;
     std::optional<SolverMove> marked;
     bool finishing = false;

@@ -152,6 +152,8 @@ public:
     std::uint16_t CardsLeft() override;
     // A position with no move left is not reported.
     bool IsBlocked() override;
+    // Every card left face up on the tableau, the hand and the waste empty.
+    bool ClassicEndReached() override;
     // The whole deck into the hand, face down, the deck's top card on top.
     void NewGame() override;
     // One card to each tableau pile from the left, row by row, the first of each row turned up.

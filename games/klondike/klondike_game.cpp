@@ -28,6 +28,17 @@ std::uint16_t KlondikeGameBase::CardsLeft() {
 
 bool KlondikeGameBase::IsBlocked() { return false; }
 
+bool KlondikeGameBase::ClassicEndReached() {
+    if (CardsLeft() == 0 || HandPile().Count() != 0 || !Waste || Waste->Count() != 0) return false;
+    for (const auto& column : Tableau) {
+        if (!column) return false;
+        for (std::uint16_t i = 1; i <= column->Count(); ++i) {
+            if (!column->Cards->IsFaceUpAt(i)) return false;
+        }
+    }
+    return true;
+}
+
 // The card size is the game's by now, so the tableau's fan follows it.
 void KlondikeGameBase::CreateWaste() {
     TableauFanY = std::int16_t(IndexOffsetY() / 6 * 5);
