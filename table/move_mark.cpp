@@ -8,11 +8,6 @@
 
 namespace {
 
-RECT Outlined(RECT r) {
-    InflateRect(&r, TableKeyboard::OutlineMargin, TableKeyboard::OutlineMargin);
-    return r;
-}
-
 RECT RunRect(GenPileOfCards& pile, std::uint16_t card) {
     const std::uint16_t count = pile.Count();
     if (count == 0) return pile.CardRect(1);
@@ -39,8 +34,8 @@ MoveMark::MoveMark(TTableView& owner) : view(owner) {}
 
 void MoveMark::Show(GenPileOfCards& from, std::uint16_t card, GenPileOfCards& to) {
     Clear();
-    cards = Outlined(RunRect(from, card));
-    if (&to != &from) target = Outlined(RunRect(to, 0));
+    cards = OutlineAround(RunRect(from, card), view.Handle);
+    if (&to != &from) target = OutlineAround(RunRect(to, 0), view.Handle);
     view.RefreshArea(cards);
     if (!IsRectEmpty(&target)) view.RefreshArea(target);
     if (view.Handle) SetTimer(view.Handle, TimerId, ShownMs, nullptr);

@@ -153,9 +153,7 @@ RECT TableKeyboard::OutlineRect() {
     if (!shown || Carrying()) return RECT{};
     Validate();
     if (pile < 0) return RECT{};
-    RECT r = PlaceRect(Place{pile, card});
-    InflateRect(&r, OutlineMargin, OutlineMargin);
-    return r;
+    return OutlineAround(PlaceRect(Place{pile, card}), view.Handle);
 }
 
 void TableKeyboard::Validate() {
@@ -457,6 +455,17 @@ void TableKeyboard::PaintOutline(HDC dc, const RECT& r) {
     RECT frame = drawn;
     OffsetRect(&frame, -r.left, -r.top);
     DrawTableOutline(dc, frame);
+}
+
+RECT OutlineAround(RECT r, HWND view) {
+    InflateRect(&r, TableKeyboard::OutlineMargin, TableKeyboard::OutlineMargin);
+    RECT client{};
+    if (!view || !GetClientRect(view, &client)) return r;
+    r.left = std::max(r.left, client.left);
+    r.top = std::max(r.top, client.top);
+    r.right = std::min(r.right, client.right);
+    r.bottom = std::min(r.bottom, client.bottom);
+    return r;
 }
 
 // Two lines, dark outside and light inside, so the outline shows on any table colour and

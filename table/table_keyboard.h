@@ -14,6 +14,11 @@ class TTableView;
 
 // The outline the focus is drawn with, its outer edge on `frame` (in dc's coordinates).
 void DrawTableOutline(HDC dc, RECT frame);
+// The outer edge of the outline around `r`, both in the client coordinates of the table view
+// `view`: OutlineMargin outside it, but never past the view's edges. A pile on the first row
+// lies closer to the top than the margin, and the part of an outline above the client area
+// would be lost under the menu bar.
+RECT OutlineAround(RECT r, HWND view);
 
 // Where the focus moves in answer to a key.
 enum class FocusStep : std::uint8_t { Left, Right, Up, Down, First, Last };

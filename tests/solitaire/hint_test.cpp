@@ -54,8 +54,12 @@ protected:
         Settle();
     }
     static bool Same(RECT a, RECT b) { return EqualRect(&a, &b) != FALSE; }
-    static RECT Outlined(RECT r) {
+    RECT Outlined(RECT r) const {
         InflateRect(&r, TableKeyboard::OutlineMargin, TableKeyboard::OutlineMargin);
+        // Within the table, as a pile on the first row has it.
+        RECT client{};
+        GetClientRect(Table(), &client);
+        IntersectRect(&r, &r, &client);
         return r;
     }
     void ClickHand() {
