@@ -71,6 +71,20 @@ TEST_P(ClassicEndTest, ADoubleClickOnTheBareTablePlaysTheCardsUp) {
     EXPECT_TRUE(won.Shows("You won this game!"));
 }
 
+// The winnable pane's search of the table, started by the same double click, is the one whose
+// win is played.
+TEST_P(ClassicEndTest, WithThePaneOnItsSearchFinishesToo) {
+    Command(CM_SHOW_WINNABLE);
+    SolFrame().Solver().WaitForSearch();
+    Settle();
+    LayTheEnd(false, false);
+    SeenModal won;
+    AnswerNextModal(won);
+    DoubleClickBareTable();
+    EXPECT_EQ(won.caption, "Congratulations!");
+    Command(CM_SHOW_WINNABLE);
+}
+
 // A card face down or one in the hand: the double click does nothing, and nothing is sought.
 TEST_P(ClassicEndTest, BeforeTheEndTheDoubleClickDoesNothing) {
     for (const bool faceDown : {true, false}) {
