@@ -30,8 +30,10 @@ inline constexpr std::uint16_t CM_SELECT_DEAL = 133;
 inline constexpr std::uint16_t CM_HINT = 134;
 inline constexpr std::uint16_t CM_FINISH = 135;
 inline constexpr std::uint16_t CM_STATISTICS = 140;
-// The solitaire frame's Options items: the deal kept at the end, deals laid out at once.
+// The solitaire frame's Options items: the deal kept at the end, deals laid out at once,
+// only deals the solver proves winnable.
 inline constexpr std::uint16_t CM_KEEP_GAME = 220;
 inline constexpr std::uint16_t CM_QUICK_DEAL = 221;
+inline constexpr std::uint16_t CM_WINNABLE_DEALS = 222;
 // A pane in the status bar says whether the table in play can still be won.
 inline constexpr std::uint16_t CM_SHOW_WINNABLE = 223;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/user.h"
 #include "solitaire/deal_solver.h"
 
 SearchOutcome RunSearchJob(const SearchJob& job, const std::atomic<bool>& cancel) {
@@ -40,62 +39,8 @@ SearchOutcome RunSearchJob(const SearchJob& job, const std::atomic<bool>& cancel
     return result;
 }
 
-BackgroundSearch::BackgroundSearch(HWND target, UINT notice) : window(target), message(notice) {}
-
-BackgroundSearch::~BackgroundSearch() { Cancel(); }
-
 std::uint32_t BackgroundSearch::Start(SearchJob job) {
-    Cancel();
-    std::uint32_t mine = 0;
-    {
-        const std::lock_guard<std::mutex> hold(lock);
-        mine = ++ticket;
-        outcome.reset();
-    }
-    cancel = std::make_unique<std::atomic<bool>>(false);
-    running = true;
-    const std::atomic<bool>* stop = cancel.get();
-    worker = std::thread([this, job = std::move(job), stop, mine] {
-        SearchOutcome found = RunSearchJob(job, *stop);
-        {
-            const std::lock_guard<std::mutex> hold(lock);
-            if (stop->load() || mine != ticket) {
-                running = false;
-                return;
-            }
-            outcome = std::move(found);
-        }
-        running = false;
-        PostMessageFromAnyThread(window, message, WPARAM(mine), 0);
+    return work.Start([job = std::move(job)](const std::atomic<bool>& cancel) {
+        return RunSearchJob(job, cancel);
     });
-    return mine;
 }
-
-void BackgroundSearch::Join() {
-    if (worker.joinable()) worker.join();
-}
-
-void BackgroundSearch::Cancel() {
-    if (cancel) cancel->store(true);
-    Join();
-    cancel.reset();
-    const std::lock_guard<std::mutex> hold(lock);
-    outcome.reset();
-}
-
-bool BackgroundSearch::Running() const { return running.load(); }
-
-std::optional<SearchOutcome> BackgroundSearch::Take(std::uint32_t wanted) {
-    std::optional<SearchOutcome> taken;
-    {
-        const std::lock_guard<std::mutex> hold(lock);
-        if (wanted != ticket || !outcome) return std::nullopt;
-        taken = std::move(outcome);
-        outcome.reset();
-    }
-    // The thread has ended or is about to; it holds nothing more.
-    Join();
-    return taken;
-}
-
-void BackgroundSearch::WaitUntilDone() { Join(); }

@@ -1,18 +1,14 @@
-// One search at a time on a thread of its own, so the window keeps painting and taking input.
-// The thread gets copies of the tables and touches nothing else; its outcome is handed back by
-// a message posted to a window, and taken on the program's thread. Nothing of a search is kept
-// once its outcome is taken or it is cancelled.
+// One search of a table at a time on a thread of its own (BackgroundWork): the thread gets
+// copies of the tables and touches nothing else.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
-#include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "platform/types.h"
+#include "solitaire/background_work.h"
 #include "solitaire/game_catalogue.h"
 #include "solitaire/table_state.h"
 #include "solver/solve_answer.h"
@@ -45,31 +41,21 @@ SearchOutcome RunSearchJob(const SearchJob& job, const std::atomic<bool>& cancel
 class BackgroundSearch {
 public:
     // The outcome is announced by posting `message` to `window` with the search's ticket.
-    BackgroundSearch(HWND window, UINT message);
-    ~BackgroundSearch();
+    BackgroundSearch(HWND window, UINT message) : work(window, message) {}
     BackgroundSearch(const BackgroundSearch&) = delete;
     BackgroundSearch& operator=(const BackgroundSearch&) = delete;
 
     // Cancels a search under way, then starts this one. Answers its ticket.
     std::uint32_t Start(SearchJob job);
     // Stops the search under way at once; its outcome is never announced.
-    void Cancel();
-    bool Running() const;
+    void Cancel() { work.Cancel(); }
+    bool Running() const { return work.Running(); }
     // The outcome of the search of that ticket, when it is the last one started and has
     // finished; once.
-    std::optional<SearchOutcome> Take(std::uint32_t ticket);
+    std::optional<SearchOutcome> Take(std::uint32_t ticket) { return work.Take(ticket); }
     // Tests: returns once the search under way has finished.
-    void WaitUntilDone();
+    void WaitUntilDone() { work.WaitUntilDone(); }
 
 private:
-    void Join();
-
-    HWND window;
-    UINT message;
-    std::thread worker;
-    std::unique_ptr<std::atomic<bool>> cancel;
-    std::atomic<bool> running{false};
-    std::mutex lock;
-    std::uint32_t ticket = 0;
-    std::optional<SearchOutcome> outcome;  // under the lock
+    BackgroundWork<SearchOutcome> work;
 };

@@ -12,6 +12,8 @@ std::optional<std::uint64_t> chosen;
 
 void ChooseNextDeal(std::uint64_t number) { chosen = number; }
 
+bool NextDealChosen() { return chosen.has_value(); }
+
 std::uint64_t NumberTheDeal() {
     if (chosen) {
         const std::uint64_t number = *chosen;

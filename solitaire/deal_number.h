@@ -15,5 +15,7 @@ inline constexpr std::uint64_t LastDealNumber = 0xFFFFFFFFFFFFFFFFull;
 std::uint64_t NumberTheDeal();
 // The next deal shuffled, whichever game makes it, is the deal of that number.
 void ChooseNextDeal(std::uint64_t number);
+// A deal was chosen and not yet shuffled: the next deal is that one and no other.
+bool NextDealChosen();
 // A deal number as the player typed it: digits only, within 0..LastDealNumber.
 std::optional<std::uint64_t> ReadDealNumber(const std::string& text);

@@ -3,12 +3,18 @@
 #include <utility>
 #include <vector>
 
+#include "solver/solve_game.h"
 #include "solver/solve_position.h"
 
 namespace {
 
 TableSolver& StandIn() {
     static TableSolver solver;
+    return solver;
+}
+
+DealCardsSolver& DealStandIn() {
+    static DealCardsSolver solver;
     return solver;
 }
 
@@ -29,3 +35,11 @@ SearchAnswer SolveTable(eGameId game, std::uint16_t variation, const TableState&
 }
 
 void UseTableSolver(TableSolver solver) { StandIn() = std::move(solver); }
+
+SearchAnswer SolveDealCards(eGameId game, std::uint16_t variation, const DealCards& deal,
+                            const SearchBudget& budget) {
+    if (DealStandIn()) return DealStandIn()(game, variation, deal, budget);
+    return SolveDeck(int(game), variation, deal.deck, budget);
+}
+
+void UseDealCardsSolver(DealCardsSolver solver) { DealStandIn() = std::move(solver); }

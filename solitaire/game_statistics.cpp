@@ -29,10 +29,11 @@ std::string StatisticsRowName(std::size_t row) {
     return name;
 }
 
-std::string StatisticsSection(std::size_t row) {
+std::string StatisticsSection(std::size_t row, DealKind kind) {
     const StatisticsRow& r = StatisticsRows[row];
     std::string section = "Statistics\\Game-" + std::to_string(int(r.game));
     if (r.variation > 0) section += "\\Variation-" + std::to_string(r.variation);
+    if (kind == DealKind::Winnable) section += std::string("\\") + WinnableDealsSection;
     return section;
 }
 
@@ -42,8 +43,8 @@ int GameRecord::WinPercent() const {
     return int((wins * 200 + played) / (2 * std::int64_t(played)));
 }
 
-GameRecord GameStatistics::Read(std::size_t row) const {
-    const std::string section = StatisticsSection(row);
+GameRecord GameStatistics::Read(std::size_t row, DealKind kind) const {
+    const std::string section = StatisticsSection(row, kind);
     auto value = [&](const char* name) {
         return store.ReadIntegerInRange(section.c_str(), name, 0, Greatest, 0);
     };
@@ -56,8 +57,9 @@ GameRecord GameStatistics::Read(std::size_t row) const {
     return record;
 }
 
-void GameStatistics::NoteDeal(std::optional<std::size_t> row) {
+void GameStatistics::NoteDeal(std::optional<std::size_t> row, DealKind kind) {
     dealRow = row && *row < StatisticsRows.size() ? row : std::nullopt;
+    dealKind = kind;
 }
 
 void GameStatistics::NoteWin(std::uint16_t score) { EndDeal(true, score); }
@@ -72,7 +74,7 @@ void GameStatistics::EndDeal(bool won, std::uint16_t score) {
     if (!dealRow) return;
     const std::size_t row = *dealRow;
     dealRow.reset();
-    Change(row, [won, score](const GameRecord& before) {
+    Change(row, dealKind, [won, score](const GameRecord& before) {
         GameRecord after = before;
         after.played = OneMore(before.played);
         if (won) {
@@ -89,7 +91,9 @@ void GameStatistics::EndDeal(bool won, std::uint16_t score) {
 
 void GameStatistics::Reset() {
     for (std::size_t row = 0; row < StatisticsRows.size(); ++row) {
-        Change(row, [](const GameRecord&) { return GameRecord{}; });
+        for (DealKind kind : {DealKind::Shuffled, DealKind::Winnable}) {
+            Change(row, kind, [](const GameRecord&) { return GameRecord{}; });
+        }
     }
 }
 
@@ -97,11 +101,11 @@ void GameStatistics::Reset() {
 // store's lock, and written whole in that one replacement: another copy's deals ended
 // meanwhile are counted too, and no crash leaves half a record. Only what changed is written;
 // what reads as 0 already (missing, damaged or negative) is left as it is.
-void GameStatistics::Change(std::size_t row,
+void GameStatistics::Change(std::size_t row, DealKind kind,
                             const std::function<GameRecord(const GameRecord&)>& change) const {
     static const std::vector<std::string> names = {PlayedSetting, WonSetting, StreakSetting,
                                                    BestStreakSetting, BestScoreSetting};
-    const std::string section = StatisticsSection(row);
+    const std::string section = StatisticsSection(row, kind);
     store.UpdateIntegers(section.c_str(), names, [change](OApplication::IntegerValues& values) {
         auto count = [](const std::optional<std::int32_t>& value) {
             return value && *value >= 0 ? *value : 0;

@@ -1,6 +1,7 @@
 // The record of the deals played: for each game (and each variation beyond a game's first),
-// the deals played and won, the current and the best winning streak and the best score, kept
-// in the settings store in sections of their own. A deal counts once it ends: won, or ended
+// and apart for the deals given only because the solver proved them winnable, the deals
+// played and won, the current and the best winning streak and the best score, kept in the
+// settings store in sections of their own. A deal counts once it ends: won, or ended
 // without a win (a new deal, a restart, another game or variation, a blocked game) after the
 // player moved a card. A block that brings a redeal (Gaps) does not end the deal. A deal left
 // when the program ends is not counted.
@@ -53,9 +54,15 @@ static_assert(EveryGameHasStatistics(), "each game needs its row, its variations
 std::optional<std::size_t> StatisticsRowOf(eGameId game, std::uint16_t variation);
 // "Solitaire", "Solitaire/Deal Singles" (once the game names are loaded).
 std::string StatisticsRowName(std::size_t row);
+// The two records of a row, which never mix: the deals as they were shuffled, and those
+// given only because the solver proved them winnable.
+enum class DealKind : std::uint8_t { Shuffled, Winnable };
+
 // "Statistics\Game-3"; a variation beyond the first has a section inside its game's:
-// "Statistics\Game-0\Variation-1".
-std::string StatisticsSection(std::size_t row);
+// "Statistics\Game-0\Variation-1". The winnable deals' record is a section inside the row's:
+// "Statistics\Game-3\WinnableDeals".
+std::string StatisticsSection(std::size_t row, DealKind kind = DealKind::Shuffled);
+inline constexpr const char* WinnableDealsSection = "WinnableDeals";
 
 // The values of a row's section, each a 32-bit setting; one that is missing, damaged or
 // negative reads as 0.
@@ -84,25 +91,29 @@ class GameStatistics {
 public:
     explicit GameStatistics(const OApplication& store) : store(store) {}
 
-    GameRecord Read(std::size_t row) const;
+    GameRecord Read(std::size_t row, DealKind kind = DealKind::Shuffled) const;
+    // Some deal of that kind was counted in the row since the record was last reset.
+    bool HasDeals(std::size_t row, DealKind kind) const { return Read(row, kind).played > 0; }
 
     // A new deal of the row's game is on the table; whatever the last deal left uncounted is
     // forgotten. A row the record does not keep counts nothing.
-    void NoteDeal(std::optional<std::size_t> row);
+    void NoteDeal(std::optional<std::size_t> row, DealKind kind = DealKind::Shuffled);
     // The deal is won with the score (cards played off): played, won, the streak one longer.
     void NoteWin(std::uint16_t score);
     // The deal ends without a win: a loss, the streak broken, if the player had moved a card
     // (as the deal's history tells); otherwise it never counted.
     void NoteAbandoned(std::uint16_t score, bool playerMoved);
-    // Every row back to nothing. The deal on the table still counts when it ends.
+    // Every row of both kinds back to nothing. The deal on the table still counts when it ends.
     void Reset();
 
 private:
     void EndDeal(bool won, std::uint16_t score);
     // Changes the row's record from what the settings hold when the change is written.
-    void Change(std::size_t row, const std::function<GameRecord(const GameRecord&)>& change) const;
+    void Change(std::size_t row, DealKind kind,
+                const std::function<GameRecord(const GameRecord&)>& change) const;
 
     const OApplication& store;
     // The row of the deal on the table until it ends; none between deals.
     std::optional<std::size_t> dealRow;
+    DealKind dealKind = DealKind::Shuffled;
 };

@@ -5,9 +5,11 @@
 
 #include "framework/card_program.h"
 #include "framework/quick_dealing.h"
+#include "cards/random.h"
 #include "framework/window_helpers.h"
 #include "platform/state_files.h"
 #include "presentation/card_images.h"
+#include "presentation/card_sounds.h"
 #include "solitaire/card_size_choice.h"
 #include "solitaire/game_factory.h"
 #include "solitaire/deal_number.h"
@@ -19,6 +21,7 @@
 #include "solitaire/solver_play.h"
 #include "solitaire/statistics_dialog.h"
 #include "solitaire/variation_dialog.h"
+#include "solver/solve_game.h"
 
 namespace {
 
@@ -52,8 +55,8 @@ TSolFrm::TSolFrm(TSolApp* app) : TPellixFrm(app), Statistics(*app), SolApplicati
     BuildOptionItems();
 }
 
-// A search under way ends before the frame goes.
-TSolFrm::~TSolFrm() = default;
+// A search or draw under way ends before the frame goes.
+TSolFrm::~TSolFrm() { CancelDraw(); }
 
 SolverPlay& TSolFrm::Solver() {
     if (!solving) solving = std::make_unique<SolverPlay>(*SolApplication, Handle);
@@ -101,11 +104,13 @@ void TSolFrm::BuildOptionItems() {
     AppendMenu(OptionsMenu, MF_SEPARATOR, 0, nullptr);
     AppendMenu(OptionsMenu, MF_STRING, CM_KEEP_GAME, KeepGameItemText);
     AppendMenu(OptionsMenu, MF_STRING, CM_QUICK_DEAL, QuickDealItemText);
+    AppendMenu(OptionsMenu, MF_STRING, CM_WINNABLE_DEALS, WinnableDealsItemText);
     AppendMenu(OptionsMenu, MF_STRING, CM_SHOW_WINNABLE, ShowWinnableItemText);
     // The common frame switches it; it comes last, after every other option.
     AppendMenu(OptionsMenu, MF_STRING, CM_LARGE_CARDS, LargeCardsItemText);
     CheckMenuCommand(OptionsMenu, CM_KEEP_GAME, OptionOn(KeepGameSetting));
     CheckMenuCommand(OptionsMenu, CM_QUICK_DEAL, OptionOn(QuickDealSetting));
+    CheckMenuCommand(OptionsMenu, CM_WINNABLE_DEALS, OptionOn(WinnableDealsSetting));
     CheckMenuCommand(OptionsMenu, CM_SHOW_WINNABLE, OptionOn(ShowWinnableSetting));
 }
 
@@ -143,6 +148,16 @@ void TSolFrm::BuildGameMenu() {
 
 LRESULT TSolFrm::OnCommand(std::uint16_t commandId) {
     if (solving && LeavesTheTable(commandId)) solving->Cancel();
+    // While a deal is drawn there is no table to play on: only another deal or quitting is
+    // heard, and each stops the draw at once. A new deal is drawn again from the start.
+    if (draw && (commandId == CM_NEW || commandId == CM_EXIT || IsGameCommand(commandId))) {
+        const eGameId game = draw->game;
+        CancelDraw();
+        if (commandId == CM_NEW) {
+            SelectGame(game);
+            return 0;
+        }
+    }
     if (commandId == CM_HINT) {
         Solver().Hint();
         return 0;
@@ -189,6 +204,10 @@ LRESULT TSolFrm::OnCommand(std::uint16_t commandId) {
         ToggleOption(CM_QUICK_DEAL, QuickDealSetting);
         return 0;
     }
+    if (commandId == CM_WINNABLE_DEALS) {
+        ToggleOption(CM_WINNABLE_DEALS, WinnableDealsSetting);
+        return 0;
+    }
     if (commandId == CM_SHOW_WINNABLE) {
         ToggleOption(CM_SHOW_WINNABLE, ShowWinnableSetting);
         FollowWinnableOption();
@@ -229,6 +248,7 @@ LRESULT TSolFrm::FrameMessage(UINT message, WPARAM first, LPARAM second) {
         if (solving) solving->OnSearchDone(first);
         return 0;
     case WM_CLASSIC_END: Solver().FinishAtTheEnd(); return 0;
+    case WM_WINNABLE_DEAL_DRAWN: OnWinnableDealDrawn(first); return 0;
     default: return TPellixFrm::WndProc(message, first, second);
     }
 }
@@ -253,6 +273,7 @@ LRESULT TSolFrm::OnMenuOpening(HMENU, std::uint16_t index, bool systemMenu) {
 }
 
 void TSolFrm::SelectGame(eGameId wanted) {
+    CancelDraw();
     const eGameId id = PlayableGame(wanted);
     AbandonDeal();
     SolApplication->CloseGame();
@@ -261,6 +282,7 @@ void TSolFrm::SelectGame(eGameId wanted) {
     // A kept game of another game or variation than the settings name is left alone.
     std::optional<KeptGame> kept = std::exchange(pendingKept, std::nullopt);
     if (kept && (kept->game != id || kept->variation != variation)) kept.reset();
+    if (!kept && StartWinnableDraw(id, variation)) return;
     {
         // A kept game's deal is only a stand-in for the table it brings back.
         const QuickDealing quick(kept || OptionOn(QuickDealSetting));
@@ -287,10 +309,68 @@ void TSolFrm::NewDeal() {
     if (DealAtTheSizeWanted()) return;
     AbandonDeal();
     WipeAllPiles();
+    if (StartWinnableDraw(game->GameId(), game->Variation())) return;
     const QuickDealing quick(OptionOn(QuickDealSetting));
     game->NewGame();
     game->Deal();
     NoteDeal();
+}
+
+bool TSolFrm::StartWinnableDraw(eGameId id, std::uint16_t variation) {
+    if (!OptionOn(WinnableDealsSetting) || NextDealChosen() || !CanSolve(int(id), variation)) {
+        return false;
+    }
+    CancelDraw();
+    // Nothing is played while the deal is drawn; the game it will be is the one in play.
+    SolApplication->CloseGame();
+    SolApplication->CurrentGameId = id;
+    WinnableDealJob job;
+    job.game = id;
+    job.variation = variation;
+    // From the deal the shuffle would have given.
+    const std::uint64_t first = SeedOfNow();
+    job.candidates = DealsNumberedFrom(first, WinnableDealCandidates);
+    if (!drawing) {
+        drawing = std::make_unique<BackgroundWork<WinnableDealOutcome>>(Handle,
+                                                                        WM_WINNABLE_DEAL_DRAWN);
+    }
+    const std::uint32_t ticket =
+        drawing->Start([job = std::move(job)](const std::atomic<bool>& cancel) {
+            return FindWinnableDeal(job, cancel);
+        });
+    draw = WinnableDraw{id, variation, ticket, first};
+    // What comes before a deal's cards, as it always came: the table seen cleared, then the
+    // shuffle heard. The draw runs meanwhile, and mostly has its deal by the end.
+    const QuickDealing quick(OptionOn(QuickDealSetting));
+    Delay(PreShuffleDelayMs);
+    PlayShuffleSound(ShuffleSoundTimes);
+    return true;
+}
+
+// The drawn deal, or when none was proved winnable in time the last one tried, dealt as the
+// game would deal it, without the wait and the shuffle had already.
+void TSolFrm::OnWinnableDealDrawn(WPARAM ticket) {
+    if (!draw || !drawing || draw->ticket != std::uint32_t(ticket)) return;
+    const std::optional<WinnableDealOutcome> outcome = drawing->Take(std::uint32_t(ticket));
+    if (!outcome) return;
+    const WinnableDraw drawn = *draw;
+    draw.reset();
+    const bool proved = outcome->winnable.has_value();
+    ChooseNextDeal(proved ? *outcome->winnable
+                          : outcome->tried > 0 ? outcome->lastTried : drawn.firstNumber);
+    ShuffleHeardForNextDeal();
+    {
+        const QuickDealing quick(OptionOn(QuickDealSetting));
+        SolApplication->InstallGame(CreateGame(drawn.game, drawn.variation));
+    }
+    NoteDeal(proved ? DealKind::Winnable : DealKind::Shuffled);
+    UpdateTitle();
+}
+
+// Its thread stops at once and its memory goes with it.
+void TSolFrm::CancelDraw() {
+    if (drawing) drawing->Cancel();
+    draw.reset();
 }
 
 void TSolFrm::SelectDeal() {
@@ -321,7 +401,7 @@ void TSolFrm::RestartDeal() {
     const QuickDealing quick(OptionOn(QuickDealSetting));
     game->NewGame();
     game->Deal();
-    NoteDeal();
+    NoteDeal(dealKind);
 }
 
 void TSolFrm::ChooseVariation() {
@@ -379,9 +459,11 @@ void TSolFrm::ShowStatistics() {
     dialog.Execute();
 }
 
-void TSolFrm::NoteDeal() {
+void TSolFrm::NoteDeal(DealKind kind) {
     SolGame* game = SolApplication->Game();
-    Statistics.NoteDeal(game ? StatisticsRowOf(game->GameId(), game->Variation()) : std::nullopt);
+    dealKind = kind;
+    Statistics.NoteDeal(game ? StatisticsRowOf(game->GameId(), game->Variation()) : std::nullopt,
+                        kind);
 }
 
 // A deal that ended already (won, blocked) counts nothing more: the new deal that follows

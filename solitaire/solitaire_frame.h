@@ -9,9 +9,11 @@
 
 #include "framework/command_ids.h"
 #include "framework/status_bar.h"
+#include "solitaire/background_work.h"
 #include "solitaire/game_catalogue.h"
 #include "solitaire/game_statistics.h"
 #include "solitaire/kept_game.h"
+#include "solitaire/winnable_deal_search.h"
 #include "solitaire/winnable_pane.h"
 #include "table/product_frame.h"
 
@@ -35,6 +37,12 @@ inline constexpr const char* KeepGameItemText = "&Continue the last game at star
 inline constexpr const char* QuickDealItemText = "&Quick deals";
 inline constexpr const char* KeepGameSetting = "KeepGame";
 inline constexpr const char* QuickDealSetting = "QuickDeal";
+// New deals, of New, F2, another game or variation and the first at start, only when the solver
+// proves them winnable (CM_WINNABLE_DEALS); off at first, stored beside "Sound".
+inline constexpr const char* WinnableDealsItemText = "&Winnable deals only";
+inline constexpr const char* WinnableDealsSetting = "WinnableDeals";
+// Posted to the frame when a winnable deal is drawn; the first parameter is the draw's ticket.
+inline constexpr UINT WM_WINNABLE_DEAL_DRAWN = WM_USER + 110;
 // The Options menu's switch (CM_SHOW_WINNABLE) for the status bar's pane that says whether
 // the table in play can still be won; off at first, stored beside "Sound".
 inline constexpr const char* ShowWinnableItemText = "S&how if winnable";
@@ -79,6 +87,14 @@ public:
     SolverPlay& Solver();
     // The player started something on the table: a search under way stops.
     void OnPlayerAction();
+    // A winnable deal is being drawn: no game is on the table until it is dealt.
+    bool DrawingDeal() const { return draw.has_value(); }
+    // Whether the deal in play was proved winnable before it was dealt (a restart keeps it).
+    DealKind DealInPlayKind() const { return dealKind; }
+    // Tests: returns once the draw under way has finished (its message is then queued).
+    void WaitForDraw() {
+        if (drawing) drawing->WaitUntilDone();
+    }
     // The table may have changed: the winnable pane, when there is one, says what is known
     // of it, and a search starts when nothing is.
     void ShowWinnable();
@@ -98,12 +114,18 @@ private:
     void RestartDeal();
     void ChooseVariation();
     void ShowStatistics();
-    // The deal on the table is complete: the record follows it from here.
-    void NoteDeal();
+    // The deal on the table is complete: the record of its kind follows it from here.
+    void NoteDeal(DealKind kind = DealKind::Shuffled);
     // The deal on the table ends without a win: counted, and the game told it is left.
     void AbandonDeal();
     // Only the count: a deal that ends blocked, which the game itself closes.
     void CountAbandonedDeal();
+    // With "WinnableDeals" on, for a game the solver knows and unless a deal was chosen: the
+    // game closed, the draw started, and the wait and the shuffle sound had while it runs.
+    // True when it started; the game is dealt when the draw answers.
+    bool StartWinnableDraw(eGameId id, std::uint16_t variation);
+    void OnWinnableDealDrawn(WPARAM ticket);
+    void CancelDraw();
     void OnStartUp();
     void BuildOptionItems();
     void ToggleOption(std::uint16_t commandId, const char* setting);
@@ -118,4 +140,14 @@ private:
     TSolApp* SolApplication;
     std::optional<KeptGame> pendingKept;
     std::unique_ptr<SolverPlay> solving;
+    // The kind of the deal on the table, which a restart keeps.
+    DealKind dealKind = DealKind::Shuffled;
+    struct WinnableDraw {
+        eGameId game;
+        std::uint16_t variation;
+        std::uint32_t ticket;
+        std::uint64_t firstNumber;
+    };
+    std::optional<WinnableDraw> draw;
+    std::unique_ptr<BackgroundWork<WinnableDealOutcome>> drawing;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "framework/card_program.h"
 #include "framework/window_helpers.h"
@@ -27,6 +28,11 @@ std::optional<std::vector<TCard>>& StackedDeck() {
     return stacked;
 }
 
+bool& ShuffleHeard() {
+    static bool heard = false;
+    return heard;
+}
+
 bool PostToFrame(UINT message, WPARAM first = 0) {
     return PostMessage(MainWindowHandle(), message, first, 0) != FALSE;
 }
@@ -34,6 +40,8 @@ bool PostToFrame(UINT message, WPARAM first = 0) {
 } // namespace
 
 void StackNextDeck(std::vector<TCard> bottomToTop) { StackedDeck() = std::move(bottomToTop); }
+
+void ShuffleHeardForNextDeal() { ShuffleHeard() = true; }
 
 SolGame::SolGame(eGameId id) : SolGameBase(id) {
     if (TSolApp* app = SolApp()) app->CurrentGameId = id;
@@ -102,7 +110,8 @@ void SolGame::NewGame() {
     }
     sameCardsNext = false;
     deck->Fill(false);
-    Delay(PreShuffleDelayMs);
+    const bool heard = std::exchange(ShuffleHeard(), false);
+    if (!heard) Delay(PreShuffleDelayMs);
     dealNumber = NumberTheDeal();
     deck->Shuffle();
     if (StackedDeck()) {
@@ -113,7 +122,7 @@ void SolGame::NewGame() {
     }
     dealtOrder.clear();
     for (std::uint16_t i = 1; i <= deck->Count(); ++i) dealtOrder.push_back(deck->CardAt(i));
-    PlayShuffleSound(ShuffleSoundTimes);
+    if (!heard) PlayShuffleSound(ShuffleSoundTimes);
 }
 
 // The deal ends here in every game, so the history starts here too.

@@ -163,6 +163,10 @@ template <class Game, class... Args> std::unique_ptr<SolGame> MakeGame(Args&&...
     return game;
 }
 
+// The wait before the shuffle and its sound were had already, while the deal was drawn: the
+// next NewGame, whichever game makes it, skips them once.
+void ShuffleHeardForNextDeal();
+
 // Tests only: the next NewGame deals exactly these cards (bottom first, face down) instead of
 // a shuffled deck. Used once, then cleared.
 void StackNextDeck(std::vector<TCard> bottomToTop);

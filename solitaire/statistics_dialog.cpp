@@ -96,7 +96,14 @@ LRESULT StatisticsDialog::OnCommand(std::uint16_t commandId) {
 }
 
 void StatisticsDialog::MakeTable() {
-    const int rowsHeight = StatisticsRowPitch * int(StatisticsRows.size());
+    winnableRows.clear();
+    for (std::size_t row = 0; row < StatisticsRows.size(); ++row) {
+        if (Statistics.HasDeals(row, DealKind::Winnable)) winnableRows.push_back(row);
+    }
+    // The winnable deals' heading takes a line of its own.
+    const std::size_t lines =
+        StatisticsRows.size() + (winnableRows.empty() ? 0 : 1 + winnableRows.size());
+    const int rowsHeight = StatisticsRowPitch * int(lines);
     // What stands below the rows' place goes down first, so the new cells are not among it.
     std::vector<HWND> below;
     for (HWND child = GetWindow(Handle, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -133,13 +140,25 @@ void StatisticsDialog::MakeTable() {
             MakeText(Handle, StatisticsCell(row, place.column), "", place, top, font);
         }
     }
+    if (winnableRows.empty()) return;
+    int top = StatisticsFirstRowTop + StatisticsRowPitch * int(StatisticsRows.size());
+    MakeText(Handle, WinnableDealsHeading, WinnableDealsHeadingText, StatisticsColumns[0], top,
+             font);
+    for (std::size_t row : winnableRows) {
+        top += StatisticsRowPitch;
+        for (const StatisticsColumnPlace& place : StatisticsColumns) {
+            MakeText(Handle, WinnableStatisticsCell(row, place.column), "", place, top, font);
+        }
+    }
 }
 
 void StatisticsDialog::ShowRows() {
-    for (std::size_t row = 0; row < StatisticsRows.size(); ++row) {
-        const GameRecord record = Statistics.Read(row);
+    auto showRow = [this](std::size_t row, DealKind kind) {
+        const GameRecord record = Statistics.Read(row, kind);
         auto show = [&](StatisticsColumn column, const std::string& text) {
-            SetDlgItemText(Handle, StatisticsCell(row, column), text.c_str());
+            const int cell = kind == DealKind::Winnable ? WinnableStatisticsCell(row, column)
+                                                        : StatisticsCell(row, column);
+            SetDlgItemText(Handle, cell, text.c_str());
         };
         show(NameColumn, StatisticsRowName(row));
         show(PlayedColumn, std::to_string(record.played));
@@ -148,5 +167,7 @@ void StatisticsDialog::ShowRows() {
         show(StreakColumn, std::to_string(record.streak));
         show(BestStreakColumn, std::to_string(record.bestStreak));
         show(BestScoreColumn, std::to_string(record.bestScore));
-    }
+    };
+    for (std::size_t row = 0; row < StatisticsRows.size(); ++row) showRow(row, DealKind::Shuffled);
+    for (std::size_t row : winnableRows) showRow(row, DealKind::Winnable);
 }

@@ -1,11 +1,13 @@
-// The Statistics dialog: one row per game with what the record holds, and Reset, which asks
-// before it clears the record.
+// The Statistics dialog: one row per game with what the record holds, below them a row for
+// each game whose winnable deals were counted (under "Winnable deals only"; nothing when
+// none was), and Reset, which asks before it clears the record.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/dialog_object.h"
 
@@ -31,6 +33,13 @@ inline constexpr int FirstStatisticsCell = 400;
 constexpr int StatisticsCell(std::size_t row, StatisticsColumn column) {
     return FirstStatisticsCell + 10 * int(row) + column;
 }
+// The same for the winnable deals' row of StatisticsRows r, when it is shown.
+inline constexpr int FirstWinnableStatisticsCell = 500;
+constexpr int WinnableStatisticsCell(std::size_t row, StatisticsColumn column) {
+    return FirstWinnableStatisticsCell + 10 * int(row) + column;
+}
+inline constexpr int WinnableDealsHeading = 303;
+inline constexpr const char* WinnableDealsHeadingText = "Winnable deals only";
 
 // A column of the table: its heading and its place across the dialog, in dialog units.
 struct StatisticsColumnPlace {
@@ -88,5 +97,7 @@ private:
     void ShowRows();
 
     GameStatistics& Statistics;
+    // The rows whose winnable deals have a line, as the dialog opened.
+    std::vector<std::size_t> winnableRows;
     std::optional<std::uint64_t> dealInPlay;
 };

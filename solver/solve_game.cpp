@@ -70,12 +70,15 @@ bool CanSolve(int game, int variation) {
 }
 
 SearchAnswer SolveDeal(int game, int variation, std::uint64_t seed, const SearchBudget& budget) {
+    if (!CanSolve(game, variation)) return SolveDeck(game, variation, {}, budget);
+    return SolveDeck(game, variation, SeededDeck(seed), budget);
+}
+
+SearchAnswer SolveDeck(int game, int variation, const std::vector<TCard>& deck,
+                       const SearchBudget& budget) {
     KlondikeRules rules;
-    if (KlondikeRulesOf(game, variation, rules)) {
-        return SolveKlondike(DealKlondike(rules, SeededDeck(seed)), budget);
-    }
+    if (KlondikeRulesOf(game, variation, rules)) return SolveKlondike(DealKlondike(rules, deck), budget);
     if (IsSingleDeckGame(game, variation)) {
-        const std::vector<TCard> deck = SeededDeck(seed);
         if (game == solver_games::Pyramid) return SolvePyramid(PyramidPosition::FromDeck(deck), budget);
         if (game == solver_games::Golf) return SolveGolf(GolfPosition::FromDeck(deck), budget);
         return SolveGaps(GapsPosition::FromDeck(deck), budget);

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "cards/card_value.h"
 #include "solver/solve_answer.h"
 
 // The games' ids, as the game catalogue numbers them.
@@ -19,5 +21,9 @@ inline constexpr int Gaps = 4;
 // False for a game or variation no solver knows.
 bool CanSolve(int game, int variation);
 SearchAnswer SolveDeal(int game, int variation, std::uint64_t seed, const SearchBudget& budget);
+// The same for a deck already shuffled (SeededDeck's, bottom card first): touches no generator,
+// so any thread may ask while the program deals.
+SearchAnswer SolveDeck(int game, int variation, const std::vector<TCard>& deck,
+                       const SearchBudget& budget);
 // The deal, one pile a line, bottom to top; empty for a game no solver knows.
 std::string DescribeDeal(int game, int variation, std::uint64_t seed);

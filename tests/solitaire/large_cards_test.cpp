@@ -56,7 +56,8 @@ TEST_F(LargeCardsTest, TheItemComesLastInOptionsAndIsOffAtFirst) {
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"&Sound effects", "&Table top...", "",
                                                 "&Continue the last game at start",
-                                                "&Quick deals", "S&how if winnable",
+                                                "&Quick deals", "&Winnable deals only",
+                                                "S&how if winnable",
                                                 "&Large cards on a large table"}));
     EXPECT_EQ(ItemState() & MF_CHECKED, 0u);
     EXPECT_EQ(StoredInteger("", LargeCardsSetting), std::nullopt);

@@ -1,0 +1,46 @@
+// Deals the solver proves winnable: deal numbers tried in turn, each with a short budget,
+// until one is shown to be won. A deal the search cannot decide in its budget is passed over
+// like a lost one: only proven deals are given.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "solitaire/deal_solver.h"
+#include "solitaire/game_catalogue.h"
+
+// How long one deal may be searched, and all of them together before the last one tried is
+// dealt as it is; how many deals are made ready to be tried; what one search may hold.
+inline constexpr double WinnableDealSeconds = 0.5;
+inline constexpr double WinnableDrawSeconds = 5.0;
+inline constexpr std::size_t WinnableDealCandidates = 256;
+inline constexpr std::size_t WinnableDealBytes = std::size_t(256) << 20;
+
+struct WinnableDealJob {
+    eGameId game = GID_STANDARD;
+    std::uint16_t variation = 0;
+    // In the order they are tried.
+    std::vector<DealCards> candidates;
+    double secondsEach = WinnableDealSeconds;
+    double secondsInAll = WinnableDrawSeconds;
+    std::size_t memoryBytes = WinnableDealBytes;
+};
+
+struct WinnableDealOutcome {
+    // The first deal proved won; none when no deal was in time.
+    std::optional<std::uint64_t> winnable;
+    // The deal tried last: dealt as it is when none was proved won.
+    std::uint64_t lastTried = 0;
+    std::size_t tried = 0;
+};
+
+// Runs on the calling thread; what the drawing thread does, apart for the tests and the bench.
+WinnableDealOutcome FindWinnableDeal(const WinnableDealJob& job, const std::atomic<bool>& cancel);
+
+// The deals numbered first, first + 1, ... (count of them), each with its deck. Uses the
+// program's one generator, so it runs on the program's thread; the generator is left where it
+// stood.
+std::vector<DealCards> DealsNumberedFrom(std::uint64_t first, std::size_t count);

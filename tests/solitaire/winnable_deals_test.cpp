@@ -1,0 +1,339 @@
+// Winnable deals only: the Options item, off at first and stored as "WinnableDeals"; with it
+// on, New, F2, another game and the first deal at start give the first deal from the one the
+// shuffle would have given that the solver proves won (a stand-in solver here, so each answer
+// is the one the test wants), a deal the search cannot decide is passed over, and none in time
+// deals the last one tried; Restart and Select Deal deal exactly their deal; the two kinds of
+// deal keep records apart; another deal or quitting stops a draw at once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "cards/random.h"
+#include "solitaire/deal_number.h"
+#include "solitaire/deal_solver.h"
+#include "solitaire/statistics_dialog.h"
+#include "solitaire_test_support.h"
+
+namespace {
+
+namespace testing_ = platform::testing;
+
+SearchAnswer Answer(Verdict verdict) {
+    SearchAnswer a;
+    a.verdict = verdict;
+    return a;
+}
+
+// The deals the stand-in was asked about, in order, from any thread.
+class AskedDeals {
+public:
+    void Note(std::uint64_t number) {
+        const std::lock_guard<std::mutex> hold(lock);
+        numbers.push_back(number);
+    }
+    std::vector<std::uint64_t> Numbers() {
+        const std::lock_guard<std::mutex> hold(lock);
+        return numbers;
+    }
+    void Clear() {
+        const std::lock_guard<std::mutex> hold(lock);
+        numbers.clear();
+    }
+
+private:
+    std::mutex lock;
+    std::vector<std::uint64_t> numbers;
+};
+
+class WinnableDealsTest : public SolitaireTest {
+protected:
+    void TearDown() override {
+        UseDealCardsSolver(nullptr);
+        SolitaireTest::TearDown();
+    }
+    // A stand-in that proves won only the deal `offset` places after the first it is asked
+    // about, and answers `others` for the rest.
+    void WinOnlyTheDealAfter(std::size_t offset, Verdict others = Verdict::Lost) {
+        UseDealCardsSolver([this, offset, others](eGameId, std::uint16_t, const DealCards& deal,
+                                                  const SearchBudget&) {
+            asked.Note(deal.number);
+            const std::vector<std::uint64_t> numbers = asked.Numbers();
+            return Answer(numbers.size() == offset + 1 ? Verdict::Won : others);
+        });
+    }
+    // The draw's answer taken in and the deal dealt.
+    void FinishDraw() {
+        Settle();
+        SolFrame().WaitForDraw();
+        Settle();
+    }
+    UINT ItemState() {
+        return GetMenuState(SolFrame().OptionsMenu, CM_WINNABLE_DEALS, MF_BYCOMMAND);
+    }
+    void StartWithTheOptionOn(eGameId game = GID_STANDARD) {
+        StoreInteger("", WinnableDealsSetting, 1);
+        StoreInteger("", GameIdSetting, game);
+        StartProgram();
+        FinishDraw();
+    }
+    // The player moves a card: the Standard game's hand turned.
+    void TurnTheHand() {
+        testing_::AdvanceClock(1000);
+        GenPileOfCards& hand = *Game()->Piles()[11];
+        const RECT r = hand.CardRect(std::max<std::uint16_t>(1, hand.Count()));
+        testing_::Click(Table(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        Settle();
+        ASSERT_TRUE(Game()->PlayerHasMoved());
+    }
+
+    AskedDeals asked;
+};
+
+TEST_F(WinnableDealsTest, TheItemFollowsQuickDealsIsOffAtFirstAndIsStored) {
+    StartProgram();
+    const HMENU options = SolFrame().OptionsMenu;
+    std::vector<std::string> texts;
+    for (int i = 0; i < GetMenuItemCount(options); ++i) {
+        char text[80] = {};
+        GetMenuString(options, UINT(i), text, sizeof text, MF_BYPOSITION);
+        texts.push_back(text);
+    }
+    const auto quick = std::find(texts.begin(), texts.end(), "&Quick deals");
+    ASSERT_NE(quick, texts.end());
+    EXPECT_EQ(*(quick + 1), "&Winnable deals only");
+    EXPECT_EQ(ItemState() & MF_CHECKED, 0u);
+    EXPECT_EQ(StoredInteger("", WinnableDealsSetting), std::nullopt);
+    // Off, a new deal is the shuffle's, the solver never asked.
+    WinOnlyTheDealAfter(0);
+    Command(CM_NEW);
+    EXPECT_FALSE(SolFrame().DrawingDeal());
+    EXPECT_TRUE(asked.Numbers().empty());
+
+    Command(CM_WINNABLE_DEALS);
+    EXPECT_NE(ItemState() & MF_CHECKED, 0u);
+    EXPECT_EQ(StoredInteger("", WinnableDealsSetting), 1);
+    RestartProgram();
+    EXPECT_NE(ItemState() & MF_CHECKED, 0u);
+    Command(CM_WINNABLE_DEALS);
+    EXPECT_EQ(ItemState() & MF_CHECKED, 0u);
+    EXPECT_EQ(StoredInteger("", WinnableDealsSetting), 0);
+}
+
+// The deal given is the first proved won from the one the shuffle would have given, passing
+// over lost and undecided ones; its number is the deal number, and it is dealt as that number
+// deals it. So for the first deal at start, New, F2 and another game.
+TEST_F(WinnableDealsTest, EachNewDealIsTheFirstProvedWonFromTheShufflesOwn) {
+    WinOnlyTheDealAfter(2, Verdict::Undecided);
+    StoreInteger("", WinnableDealsSetting, 1);
+    StartProgram();
+    const std::uint64_t first = asked.Numbers().at(0);
+    FinishDraw();
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(asked.Numbers(), (std::vector<std::uint64_t>{first, first + 1, first + 2}));
+    EXPECT_EQ(Game()->DealNumber(), first + 2);
+    EXPECT_EQ(SolFrame().DealInPlayKind(), DealKind::Winnable);
+    EXPECT_EQ(Title(), "Pellix Solitaire - Solitaire (Single Pack)");
+    const TableState drawn = Game()->TableNow();
+
+    // The same number chosen with the option off deals the same cards.
+    Command(CM_WINNABLE_DEALS);
+    ChooseNextDeal(first + 2);
+    Command(CM_NEW);
+    EXPECT_EQ(Game()->TableNow(), drawn);
+    Command(CM_WINNABLE_DEALS);
+
+    struct Way {
+        const char* name;
+        std::function<void()> deal;
+        eGameId game;
+    };
+    const Way ways[] = {
+        {"New", [this] { Command(CM_NEW); }, GID_STANDARD},
+        {"F2", [] { testing_::PressKey(VK_F2); }, GID_STANDARD},
+        {"Golf", [this] { Command(GameCommandOf(GID_GOLF)); }, GID_GOLF},
+    };
+    for (const Way& way : ways) {
+        asked.Clear();
+        const std::uint64_t from = SeedOfNow();
+        way.deal();
+        FinishDraw();
+        ASSERT_NE(Game(), nullptr) << way.name;
+        EXPECT_EQ(Game()->GameId(), way.game) << way.name;
+        EXPECT_EQ(asked.Numbers(), (std::vector<std::uint64_t>{from, from + 1, from + 2}))
+            << way.name;
+        EXPECT_EQ(Game()->DealNumber(), from + 2) << way.name;
+        EXPECT_EQ(SolFrame().DealInPlayKind(), DealKind::Winnable) << way.name;
+    }
+}
+
+// None proved won in time: the last deal tried is dealt as it is, and counts with the
+// shuffled deals.
+TEST_F(WinnableDealsTest, WithNoneProvedTheLastTriedIsDealtAndCountsAsShuffled) {
+    UseDealCardsSolver([this](eGameId, std::uint16_t, const DealCards& deal, const SearchBudget&) {
+        asked.Note(deal.number);
+        return Answer(Verdict::Lost);
+    });
+    StartWithTheOptionOn();
+    const std::vector<std::uint64_t> numbers = asked.Numbers();
+    ASSERT_EQ(numbers.size(), WinnableDealCandidates);
+    EXPECT_EQ(Game()->DealNumber(), numbers.back());
+    EXPECT_EQ(SolFrame().DealInPlayKind(), DealKind::Shuffled);
+}
+
+// Restart deals the same cards and Select Deal the deal of its number, neither searched.
+TEST_F(WinnableDealsTest, RestartAndSelectDealDealExactlyTheirDeal) {
+    WinOnlyTheDealAfter(1);
+    StartWithTheOptionOn();
+    const TableState dealt = Game()->TableNow();
+    const std::optional<std::uint64_t> number = Game()->DealNumber();
+    asked.Clear();
+    TurnTheHand();
+    Command(CM_RESTART);
+    EXPECT_FALSE(SolFrame().DrawingDeal());
+    EXPECT_EQ(Game()->TableNow(), dealt);
+    EXPECT_EQ(Game()->DealNumber(), number);
+    EXPECT_EQ(SolFrame().DealInPlayKind(), DealKind::Winnable);
+
+    testing_::OnNextModal([](HWND) {
+        testing_::TypeText("12345");
+        testing_::PressKey(VK_RETURN);
+    });
+    Command(CM_SELECT_DEAL);
+    EXPECT_FALSE(SolFrame().DrawingDeal());
+    EXPECT_EQ(Game()->DealNumber(), 12345u);
+    EXPECT_EQ(SolFrame().DealInPlayKind(), DealKind::Shuffled);
+    EXPECT_TRUE(asked.Numbers().empty());
+}
+
+// A winnable deal counts in the game's winnable record only, a shuffled one in its own, and
+// the dialog shows the winnable row only once it has a deal.
+TEST_F(WinnableDealsTest, TheTwoKindsKeepRecordsApart) {
+    UseDealCardsSolver([](eGameId, std::uint16_t, const DealCards&, const SearchBudget&) {
+        return Answer(Verdict::Won);
+    });
+    const char* shuffled = "Statistics\\Game-0";
+    const char* winnable = "Statistics\\Game-0\\WinnableDeals";
+    StartWithTheOptionOn();
+    TurnTheHand();
+    Command(CM_NEW);
+    FinishDraw();
+    EXPECT_EQ(StoredInteger(winnable, PlayedSetting), 1);
+    EXPECT_EQ(StoredInteger(shuffled, PlayedSetting), std::nullopt);
+
+    // The deal in play stays a winnable one when the option goes off; the next is shuffled.
+    Command(CM_WINNABLE_DEALS);
+    TurnTheHand();
+    Command(CM_NEW);
+    EXPECT_EQ(SolFrame().DealInPlayKind(), DealKind::Shuffled);
+    EXPECT_EQ(StoredInteger(winnable, PlayedSetting), 2);
+    TurnTheHand();
+    Command(CM_NEW);
+    TurnTheHand();
+    Command(CM_NEW);
+    EXPECT_EQ(StoredInteger(winnable, PlayedSetting), 2);
+    EXPECT_EQ(StoredInteger(shuffled, PlayedSetting), 2);
+
+    bool opened = false;
+    testing_::OnNextModal([&](HWND dialog) {
+        opened = true;
+        auto text = [dialog](int id) {
+            char cell[64] = {};
+            GetDlgItemText(dialog, id, cell, sizeof cell);
+            return std::string(cell);
+        };
+        EXPECT_EQ(text(StatisticsCell(0, PlayedColumn)), "2");
+        EXPECT_EQ(text(WinnableDealsHeading), WinnableDealsHeadingText);
+        EXPECT_EQ(text(WinnableStatisticsCell(0, NameColumn)), "Solitaire");
+        EXPECT_EQ(text(WinnableStatisticsCell(0, PlayedColumn)), "2");
+        EXPECT_EQ(text(WinnableStatisticsCell(0, WinRateColumn)), "0%");
+        // Only the games with winnable deals counted have a row.
+        EXPECT_EQ(GetDlgItem(dialog, WinnableStatisticsCell(4, NameColumn)), HWND());
+        testing_::PressButton(dialog, IDOK);
+    });
+    Command(CM_STATISTICS);
+    EXPECT_TRUE(opened);
+}
+
+// A stand-in that searches until it is cancelled, noting how many searches were stopped.
+class EndlessSearch {
+public:
+    DealCardsSolver Solver() {
+        return [this](eGameId, std::uint16_t, const DealCards&, const SearchBudget& budget) {
+            started.fetch_add(1);
+            while (!budget.cancel->load() && !released.load()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            if (budget.cancel->load()) stopped.fetch_add(1);
+            return Answer(released.load() ? Verdict::Won : Verdict::Undecided);
+        };
+    }
+    void WaitUntilStarted(int count) {
+        for (int i = 0; i < 5000 && started.load() < count; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_GE(started.load(), count);
+    }
+    std::atomic<int> started{0};
+    std::atomic<int> stopped{0};
+    std::atomic<bool> released{false};
+};
+
+// While a deal is drawn the window goes on taking input (here the Statistics dialog opens and
+// closes); a new deal stops the draw at once and draws again, quitting stops it too.
+TEST_F(WinnableDealsTest, AnotherDealOrQuittingStopsTheDrawAtOnce) {
+    EndlessSearch search;
+    UseDealCardsSolver(search.Solver());
+    StoreInteger("", WinnableDealsSetting, 1);
+    StartProgram();
+    search.WaitUntilStarted(1);
+    EXPECT_TRUE(SolFrame().DrawingDeal());
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(GameMenuState(CM_UNDO) & MF_GRAYED, MF_GRAYED);
+    bool opened = false;
+    testing_::OnNextModal([&](HWND dialog) {
+        opened = true;
+        testing_::PressButton(dialog, IDOK);
+    });
+    Command(CM_STATISTICS);
+    EXPECT_TRUE(opened);
+    Command(CM_UNDO);
+    EXPECT_TRUE(SolFrame().DrawingDeal());
+
+    testing_::PressKey(VK_F2);
+    Settle();
+    EXPECT_EQ(search.stopped.load(), 1);
+    search.WaitUntilStarted(2);
+    EXPECT_TRUE(SolFrame().DrawingDeal());
+    Command(GameCommandOf(GID_PYRAMID));
+    EXPECT_EQ(search.stopped.load(), 2);
+    search.WaitUntilStarted(3);
+
+    QuitProgram();
+    EXPECT_EQ(search.stopped.load(), 3);
+}
+
+// The draw that ends deals; one that is no longer the draw under way deals nothing.
+TEST_F(WinnableDealsTest, TheDealComesWhenTheDrawEnds) {
+    EndlessSearch search;
+    UseDealCardsSolver(search.Solver());
+    StoreInteger("", WinnableDealsSetting, 1);
+    StoreInteger("", GameIdSetting, GID_GOLF);
+    StartProgram();
+    search.WaitUntilStarted(1);
+    EXPECT_EQ(Game(), nullptr);
+    search.released = true;
+    FinishDraw();
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(Game()->GameId(), GID_GOLF);
+    EXPECT_EQ(SolFrame().DealInPlayKind(), DealKind::Winnable);
+    EXPECT_EQ(search.stopped.load(), 0);
+    EXPECT_EQ(Title(), "Pellix Solitaire - Golf (Single Pack)");
+}
+
+} // namespace
