@@ -132,9 +132,10 @@ TEST_F(WinnableDealsTest, EachNewDealIsTheFirstProvedWonFromTheShufflesOwn) {
     WinOnlyTheDealAfter(2, Verdict::Undecided);
     StoreInteger("", WinnableDealsSetting, 1);
     StartProgram();
-    const std::uint64_t first = asked.Numbers().at(0);
     FinishDraw();
     ASSERT_NE(Game(), nullptr);
+    ASSERT_FALSE(asked.Numbers().empty());
+    const std::uint64_t first = asked.Numbers().front();
     EXPECT_EQ(asked.Numbers(), (std::vector<std::uint64_t>{first, first + 1, first + 2}));
     EXPECT_EQ(Game()->DealNumber(), first + 2);
     EXPECT_EQ(SolFrame().DealInPlayKind(), DealKind::Winnable);
@@ -258,6 +259,63 @@ TEST_F(WinnableDealsTest, TheTwoKindsKeepRecordsApart) {
     });
     Command(CM_STATISTICS);
     EXPECT_TRUE(opened);
+}
+
+// With winnable records of two games the dialog grows by their heading and two rows, each a
+// row's pitch, the buttons going down as far; Reset clears both kinds.
+TEST_F(WinnableDealsTest, TheWinnableRowsStandBelowTheGamesAndResetClearsThem) {
+    StoreInteger("Statistics\\Game-3\\WinnableDeals", PlayedSetting, 4);
+    StoreInteger("Statistics\\Game-3\\WinnableDeals", WonSetting, 3);
+    StoreInteger("Statistics\\Game-2\\WinnableDeals", PlayedSetting, 1);
+    StoreInteger("Statistics\\Game-3", PlayedSetting, 9);
+    StartProgram();
+    bool opened = false;
+    testing_::OnNextModal([&](HWND dialog) {
+        opened = true;
+        auto topLeft = [dialog](int id) {
+            RECT at;
+            GetWindowRect(GetDlgItem(dialog, id), &at);
+            POINT p{at.left, at.top};
+            ScreenToClient(dialog, &p);
+            return p;
+        };
+        auto pixels = [dialog](int x, int y) {
+            RECT at{x, y, 0, 0};
+            MapDialogRect(dialog, &at);
+            return POINT{at.left, at.top};
+        };
+        auto text = [dialog](int id) {
+            char cell[64] = {};
+            GetDlgItemText(dialog, id, cell, sizeof cell);
+            return std::string(cell);
+        };
+        auto same = [](POINT a, POINT b) { return a.x == b.x && a.y == b.y; };
+        // Below the six games' rows (23 + 6 x 12): the heading, Pyramid, then Golf.
+        EXPECT_TRUE(same(topLeft(WinnableDealsHeading), pixels(8, 95)));
+        EXPECT_TRUE(same(topLeft(WinnableStatisticsCell(3, NameColumn)), pixels(8, 107)));
+        EXPECT_TRUE(same(topLeft(WinnableStatisticsCell(4, PlayedColumn)), pixels(90, 119)));
+        EXPECT_EQ(text(WinnableStatisticsCell(3, NameColumn)), "Pyramid");
+        EXPECT_EQ(text(WinnableStatisticsCell(4, NameColumn)), "Golf");
+        EXPECT_EQ(text(WinnableStatisticsCell(4, WinRateColumn)), "75%");
+        EXPECT_EQ(text(StatisticsCell(4, PlayedColumn)), "9");
+        EXPECT_TRUE(same(topLeft(ResetStatisticsButton), pixels(8, 104 + 36)));
+        EXPECT_TRUE(same(topLeft(IDOK), pixels(248, 104 + 36)));
+        RECT client;
+        GetClientRect(dialog, &client);
+        EXPECT_EQ(client.bottom, pixels(0, 124 + 36).y);
+
+        SeenModal question;
+        AnswerNextModal(question, IDYES);
+        testing_::PressButton(dialog, ResetStatisticsButton);
+        EXPECT_EQ(text(WinnableStatisticsCell(4, PlayedColumn)), "0");
+        EXPECT_EQ(text(StatisticsCell(4, PlayedColumn)), "0");
+        testing_::PressButton(dialog, IDOK);
+    });
+    Command(CM_STATISTICS);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(StoredInteger("Statistics\\Game-3\\WinnableDeals", PlayedSetting), 0);
+    EXPECT_EQ(StoredInteger("Statistics\\Game-2\\WinnableDeals", PlayedSetting), 0);
+    EXPECT_EQ(StoredInteger("Statistics\\Game-3", PlayedSetting), 0);
 }
 
 // A stand-in that searches until it is cancelled, noting how many searches were stopped.
