@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "cards/random.h"
 #include "framework/card_program.h"
 #include "framework/quick_dealing.h"
-#include "cards/random.h"
 #include "framework/window_helpers.h"
 #include "platform/state_files.h"
 #include "presentation/card_images.h"
