@@ -361,7 +361,10 @@ TEST_F(WinnableDealsTest, AnotherDealOrQuittingStopsTheDrawAtOnce) {
     Command(CM_STATISTICS);
     EXPECT_TRUE(opened);
     Command(CM_UNDO);
+    testing_::Click(Table(), 100, 150);
+    Settle();
     EXPECT_TRUE(SolFrame().DrawingDeal());
+    EXPECT_EQ(search.stopped.load(), 0);
 
     testing_::PressKey(VK_F2);
     Settle();
