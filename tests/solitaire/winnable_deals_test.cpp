@@ -18,6 +18,8 @@
 #include "solitaire/deal_number.h"
 #include "solitaire/deal_solver.h"
 #include "solitaire/statistics_dialog.h"
+#include "solitaire/winnable_deal_search.h"
+#include "solver/seeded_deck.h"
 #include "solitaire_test_support.h"
 
 namespace {
@@ -185,6 +187,36 @@ TEST_F(WinnableDealsTest, WithNoneProvedTheLastTriedIsDealtAndCountsAsShuffled) 
     ASSERT_EQ(numbers.size(), WinnableDealCandidates);
     EXPECT_EQ(Game()->DealNumber(), numbers.back());
     EXPECT_EQ(SolFrame().DealInPlayKind(), DealKind::Shuffled);
+}
+
+// The draw's time in all ends it: each deal gets at most its own budget and what is left, and
+// the last one tried is the answer. Numbered in turn, each deal has the deck its number gives.
+TEST(WinnableDealSearch, StopsWhenItsTimeIsUp) {
+    SeedRandom(77);
+    const std::uint64_t before = SeedOfNow();
+    WinnableDealJob job;
+    job.game = GID_GOLF;
+    job.candidates = DealsNumberedFrom(1000, 64);
+    EXPECT_EQ(SeedOfNow(), before);
+    ASSERT_EQ(job.candidates.size(), 64u);
+    EXPECT_EQ(job.candidates[5].number, 1005u);
+    EXPECT_EQ(job.candidates[5].deck, SeededDeck(1005));
+    job.secondsEach = 0.5;
+    job.secondsInAll = 0.05;
+    std::atomic<int> over{0};
+    UseDealCardsSolver([&over](eGameId, std::uint16_t, const DealCards&, const SearchBudget& b) {
+        if (b.seconds > 0.05 + 1e-9) over.fetch_add(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return Answer(Verdict::Undecided);
+    });
+    const std::atomic<bool> cancel{false};
+    const WinnableDealOutcome outcome = FindWinnableDeal(job, cancel);
+    UseDealCardsSolver(nullptr);
+    EXPECT_FALSE(outcome.winnable);
+    EXPECT_GE(outcome.tried, 1u);
+    EXPECT_LT(outcome.tried, 64u);
+    EXPECT_EQ(outcome.lastTried, 1000 + outcome.tried - 1);
+    EXPECT_EQ(over.load(), 0);
 }
 
 // Restart deals the same cards and Select Deal the deal of its number, neither searched.
