@@ -129,7 +129,7 @@ TEST_F(WinnableDealsTest, TheItemFollowsQuickDealsIsOffAtFirstAndIsStored) {
 
 // The deal given is the first proved won from the one the shuffle would have given, passing
 // over lost and undecided ones; its number is the deal number, and it is dealt as that number
-// deals it. So for the first deal at start, New, F2 and another game.
+// deals it. So for the first deal at start, New, F2, another game and another variation.
 TEST_F(WinnableDealsTest, EachNewDealIsTheFirstProvedWonFromTheShufflesOwn) {
     WinOnlyTheDealAfter(2, Verdict::Undecided);
     StoreInteger("", WinnableDealsSetting, 1);
@@ -160,6 +160,16 @@ TEST_F(WinnableDealsTest, EachNewDealIsTheFirstProvedWonFromTheShufflesOwn) {
         {"New", [this] { Command(CM_NEW); }, GID_STANDARD},
         {"F2", [] { testing_::PressKey(VK_F2); }, GID_STANDARD},
         {"Golf", [this] { Command(GameCommandOf(GID_GOLF)); }, GID_GOLF},
+        {"Solitaire", [this] { Command(GameCommandOf(GID_STANDARD)); }, GID_STANDARD},
+        {"Deal Singles",
+         [this] {
+             testing_::OnNextModal([](HWND dialog) {
+                 SendMessage(GetDlgItem(dialog, FirstVariationButton + 1), BM_CLICK, 0, 0);
+                 testing_::PressButton(dialog, IDOK);
+             });
+             Command(CM_VARIATIONS);
+         },
+         GID_STANDARD},
     };
     for (const Way& way : ways) {
         asked.Clear();
@@ -173,6 +183,7 @@ TEST_F(WinnableDealsTest, EachNewDealIsTheFirstProvedWonFromTheShufflesOwn) {
         EXPECT_EQ(Game()->DealNumber(), from + 2) << way.name;
         EXPECT_EQ(SolFrame().DealInPlayKind(), DealKind::Winnable) << way.name;
     }
+    EXPECT_EQ(Game()->Variation(), 1);
 }
 
 // None proved won in time: the last deal tried is dealt as it is, and counts with the
