@@ -9,21 +9,15 @@
 #include <vector>
 
 #include "games/golf/golf.h"
-#include "solitaire/deal_number.h"
+#include "hint_play.h"
 #include "solitaire/deal_solver.h"
 #include "solitaire/solver_play.h"
-#include "solitaire_test_support.h"
-#include "solver/solve_game.h"
 #include "solver/solve_position.h"
-#include "table/table_pile.h"
 
 namespace {
 
 namespace testing_ = platform::testing;
 
-// Long enough that two presses never pair into a double click.
-constexpr DWORD GestureGapMs = 1000;
-constexpr const char* WonText = "You won this game!";
 // The sanitizer build is a debug build, where each search takes many times longer.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool SanitizedBuild = true;
@@ -39,85 +33,6 @@ struct GameCase {
     int deals;
 };
 
-POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
-// Where card i shows: its centre when it is the top card, else the strip the next one leaves.
-POINT Visible(GenPileOfCards& pile, std::uint16_t i) {
-    if (i == 0 || i >= pile.Count()) return Centre(pile.CardRect(pile.Count() == 0 ? 1 : pile.Count()));
-    const RECT r = pile.CardRect(i);
-    const RECT above = pile.CardRect(std::uint16_t(i + 1));
-    const int x = above.left > r.left ? (r.left + above.left) / 2 : (r.left + r.right) / 2;
-    const int y = above.top > r.top ? (r.top + above.top) / 2 : (r.top + r.bottom) / 2;
-    return POINT{x, y};
-}
-
-POINT DropPoint(GenPileOfCards& pile) {
-    return Centre(pile.CardRect(pile.Count() == 0 ? 1 : pile.Count()));
-}
-
-class HintPlay : public SolitaireTest {
-protected:
-    void StartGame(eGameId game, std::uint16_t variation) {
-        StoreInteger("", GameIdSetting, game);
-        StoreInteger(GameSection(game).c_str(), VariationSetting, variation);
-        StartProgram();
-        testing_::OnEveryModal([this](HWND modal) {
-            seenTexts = testing_::ChildTexts(modal);
-            for (const std::string& t : seenTexts) won = won || t == WonText;
-            if (!testing_::PressButton(modal, IDOK)) {
-                SendMessage(modal, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-            }
-        });
-    }
-    void TearDown() override {
-        testing_::OnEveryModal(nullptr);
-        SolitaireTest::TearDown();
-        // Once the program, and with it any search, has gone.
-        UseTableSolver(nullptr);
-    }
-    void Deal(std::uint64_t number) {
-        ChooseNextDeal(number);
-        Command(CM_NEW);
-        won = false;
-    }
-    std::optional<SolverMove> Hint() {
-        testing_::PressKey('H');
-        Settle();
-        SolFrame().Solver().WaitForSearch();
-        Settle();
-        return SolFrame().Solver().MarkedMove();
-    }
-    // The move made as the player makes it: a click on the pile, or a drag from the card.
-    void MakeByMouse(const SolverMove& move) {
-        const std::vector<GenPileOfCards*> piles = Game()->Piles();
-        ASSERT_LT(move.from, piles.size());
-        ASSERT_LT(move.to, piles.size());
-        GenPileOfCards& from = *piles[move.from];
-        testing_::AdvanceClock(GestureGapMs);
-        if (move.from == move.to) {
-            const POINT at = DropPoint(from);
-            testing_::Click(Table(), at.x, at.y);
-        } else {
-            testing_::Drag(Table(), Visible(from, move.fromIndex), DropPoint(*piles[move.to]));
-        }
-        Settle();
-    }
-    // Seeds whose deal the solver wins, from `first` on.
-    static std::vector<std::uint32_t> WinnableSeeds(eGameId game, std::uint16_t variation, int count,
-                                                   std::uint32_t first = 1) {
-        std::vector<std::uint32_t> seeds;
-        SearchBudget budget;
-        budget.seconds = 2;
-        for (std::uint32_t seed = first; int(seeds.size()) < count && seed < first + 2000; ++seed) {
-            if (SolveDeal(int(game), variation, seed, budget).verdict == Verdict::Won) seeds.push_back(seed);
-        }
-        return seeds;
-    }
-
-    bool won = false;
-    std::vector<std::string> seenTexts;
-};
-
 class HintsWin : public HintPlay, public ::testing::WithParamInterface<GameCase> {};
 
 TEST_P(HintsWin, FollowingTheHintsAloneWinsWinnableDeals) {
@@ -125,15 +40,7 @@ TEST_P(HintsWin, FollowingTheHintsAloneWinsWinnableDeals) {
     StartGame(c.game, c.variation);
     const std::vector<std::uint32_t> seeds = WinnableSeeds(c.game, c.variation, DealsToPlay(c.deals));
     ASSERT_EQ(int(seeds.size()), DealsToPlay(c.deals));
-    for (std::uint32_t seed : seeds) {
-        Deal(seed);
-        for (int step = 0; step < 1000 && !won; ++step) {
-            const std::optional<SolverMove> move = Hint();
-            ASSERT_TRUE(move) << c.name << " seed " << seed << " step " << step;
-            MakeByMouse(*move);
-        }
-        EXPECT_TRUE(won) << c.name << " seed " << seed;
-    }
+    for (std::uint32_t seed : seeds) PlayByHints(c.name, seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, HintsWin,
