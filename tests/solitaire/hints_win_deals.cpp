@@ -114,8 +114,9 @@ int main(int argc, char** argv) {
         for (const HintGame& g : HintGames) names += std::string(names.empty() ? "" : ", ") + g.name;
         std::fprintf(stderr,
                      "usage: hints_win_deals GAME [--deals N] [--first S] [--shard K/N]\n"
-                     "GAME is one of %s; N deals (200 by default) the solver wins, split over the\n"
-                     "shards; this run plays shard K of N (1/1 by default), from seed S (1).\n",
+                     "GAME is one of %s.\n"
+                     "N deals the solver wins (200 by default) are split over the shards; this\n"
+                     "run plays shard K of N (1/1 by default), from seed S (1 by default).\n",
                      names.c_str());
         return 2;
     }
