@@ -101,6 +101,10 @@ public:
             under[std::size_t(i)] = all;
         }
         for (std::size_t i = 0; i < PyramidPlaces; ++i) {
+            overAll_[i] = under[i];
+            for (std::uint32_t o = under[i]; o; o &= o - 1) underAll_[std::size_t(Lowest(o))] |= Bit(int(i));
+        }
+        for (std::size_t i = 0; i < PyramidPlaces; ++i) {
             const std::uint32_t deep = under[i] & ~covers_[i];
             nevers_[i] |= deep;
             for (std::uint32_t d = deep; d; d &= d - 1) nevers_[std::size_t(Lowest(d))] |= Bit(int(i));
@@ -119,6 +123,19 @@ public:
         stock_.insert(stock_.end(), position.hand.rbegin(), position.hand.rend());
         for (std::size_t k = 0; k < stock_.size(); ++k) stockOfPip_[PipOf(stock_[k])] |= Bit(int(k));
         stockAll_ = std::uint32_t((std::uint64_t(1) << stock_.size()) - 1);
+        // Each card's partner pip (a King's: the one that matches anything) and the cards it
+        // can never pair with wherever the rest lies.
+        partnerOf_.fill(RANKS);
+        for (std::size_t i = 0; i < PyramidPlaces; ++i) {
+            if (Card(i) == NO_CARD) continue;
+            const TPip q = partnerPip_[PipOf(Card(i))];
+            partnerOf_[i] = q == NoPip ? RANKS : q;
+            never_[i] = nevers_[i];
+        }
+        for (std::size_t k = 0; k < stock_.size(); ++k) {
+            const TPip q = partnerPip_[StockPip(k)];
+            partnerOf_[k + StockShift] = q == NoPip ? RANKS : q;
+        }
     }
 
     SearchAnswer Run() {
@@ -173,12 +190,12 @@ private:
         while (again) {
             again = false;
             const std::uint32_t present = Present(s);
-            if (kings & present) {
-                for (std::uint32_t m = kings & Uncovered(present); m; m &= m - 1) {
-                    s.removed |= Bit(Lowest(m));
-                    line_.push_back({Step::PlaceKing, std::uint8_t(Lowest(m)), 0});
-                    again = true;
-                }
+            for (std::uint32_t m = kings & present; m; m &= m - 1) {
+                const int i = Lowest(m);
+                if (covers_[std::size_t(i)] & present) continue;
+                s.removed |= Bit(i);
+                line_.push_back({Step::PlaceKing, std::uint8_t(i), 0});
+                again = true;
             }
             while (HandHasCard(s) && GoesOffSingly(stock_[s.turned])) {
                 ++s.turned;
@@ -194,86 +211,147 @@ private:
         }
     }
 
-    // Every card but a King leaves with a partner of the pip that makes 13 with it, so a win
-    // pairs the cards left of each two such pips one to one. Two cards can never be such a
-    // pair when
-    // - both lie on the waste: only a card coming from the hand drops onto the waste, and a
-    //   waste card is dragged only onto the pyramid;
-    // - one lies in the pyramid deep over the other (over a card over it): to be free to pair,
-    //   the lower one needs the cards directly over it gone, or all but its partner; each of
-    //   those needs what lies over it gone first, down to the deep one, which so has to go
-    //   before, or together with, one of them, never with the lower card.
-    // When the cards of two such pips cannot be paired off one to one under those bans (the
-    // counts differ, or no full matching exists), the position cannot be won. This holds a
-    // waste card whose partners all lie under it, and a pyramid card whose partners all lie
-    // deep over or under it.
+    // Cards named in one mask: place i in bit i, stock card k in bit 32 + k.
+    static constexpr int StockShift = 32;
+    static std::uint64_t StockBits(std::uint32_t stock) { return std::uint64_t(stock) << StockShift; }
+    static std::uint64_t One(int card) { return std::uint64_t(1) << card; }
+
+    // What is left of a position, as the pairing test reads it.
+    struct Left {
+        std::uint32_t present = 0; // places
+        std::uint32_t hand = 0;    // stock cards still in the hand
+        std::uint32_t waste = 0;   // stock cards on the waste
+        std::array<std::uint64_t, RANKS + 1> ofPip{}; // the last for a King's partner: any card
+        mutable std::uint64_t known = 0;                // the cards whose partners are worked out
+        mutable std::array<std::uint64_t, 64> partners; // by card bit, once known
+    };
+
+    Left CardsLeft(const PyramidState& s, std::uint32_t present) const {
+        Left left;
+        left.present = present;
+        left.hand = Hand(s);
+        left.waste = s.onWaste;
+        for (std::size_t pip = 0; pip < RANKS; ++pip) {
+            left.ofPip[pip] = (placesOfPip_[pip] & present) | StockBits(stockOfPip_[pip] & (left.hand | left.waste));
+        }
+        left.ofPip[RANKS] = ~std::uint64_t(0);
+        return left;
+    }
+
+    TPip PipOfCard(int card) const {
+        return card < StockShift ? PipOf(Card(std::size_t(card))) : StockPip(std::size_t(card - StockShift));
+    }
+
+    // Every card but a King leaves with a partner of the pip that makes 13 with it, at one
+    // moment, the two together. Some cards must go strictly before a card, some strictly after:
+    // - in the pyramid, a card lying over a card, directly or through others, goes before it,
+    //   unless it is its partner: a card is free to pair when no card lies over it, or only its
+    //   partner, and along a chain of cards each lying on the next each goes no later than the
+    //   next, at the same moment only as the pair; likewise the cards it lies over go after it;
+    // - on the waste, the cards above a card go before it and those under it after: only the
+    //   top card leaves;
+    // - a hand card paired with the waste's top drops onto it as it comes from the hand, so the
+    //   hand cards after it come later; a hand card that another hand card later drops onto
+    //   lies on the waste first, over everything there, and what the hand gives in between is
+    //   gone by then, while what comes after goes later.
+    // So two cards cannot be a pair when both lie on the waste (a waste card drops on nothing
+    // but the pyramid), when one lies on the other in the pyramid through others, or when a
+    // card that must go before the two has no partner left but among the two and those that go
+    // after them (its partner goes with it, so before them too).
+    bool MayPair(const Left& left, int x, int y) const {
+        std::uint64_t before = 0, after = 0;
+        for (int side = 0; side < 2; ++side) {
+            const int card = side == 0 ? x : y, other = side == 0 ? y : x;
+            if (card < StockShift) {
+                before |= overAll_[std::size_t(card)] & left.present;
+                after |= underAll_[std::size_t(card)] & left.present;
+                continue;
+            }
+            const int k = card - StockShift;
+            if (left.waste >> k & 1) {
+                if (other >= StockShift && (left.waste >> (other - StockShift) & 1)) return false;
+                before |= StockBits(left.waste & ~(Bit(k + 1) - 1));
+                after |= StockBits(left.waste & (Bit(k) - 1));
+            } else if (other >= StockShift) {
+                const int m = other - StockShift;
+                if (left.waste >> m & 1) {
+                    after |= StockBits(left.hand & ~(Bit(k + 1) - 1));
+                } else if (k < m) {
+                    after |= StockBits(left.waste);
+                    before |= StockBits(left.hand & (Bit(m) - 1) & ~(Bit(k + 1) - 1));
+                } else {
+                    after |= StockBits(left.hand & ~(Bit(k + 1) - 1));
+                }
+            }
+        }
+        if (x < StockShift && y < StockShift && (nevers_[std::size_t(x)] >> y & 1)) return false;
+        const std::uint64_t pair = One(x) | One(y);
+        const std::uint64_t barred = after | pair;
+        for (std::uint64_t b = before & ~pair; b; b &= b - 1) {
+            if ((PartnersOf(left, Lowest(b)) & ~barred) == 0) return false;
+        }
+        return true;
+    }
+
+    // The cards c may pair with by the first two bans (a King: any), worked out once a position.
+    std::uint64_t PartnersOf(const Left& left, int c) const {
+        if (left.known >> c & 1) return left.partners[std::size_t(c)];
+        const std::uint64_t wastes = StockBits(left.waste);
+        const std::uint64_t banned = never_[std::size_t(c)] | (wastes & (std::uint64_t(0) - (wastes >> c & 1)));
+        left.known |= One(c);
+        return left.partners[std::size_t(c)] = left.ofPip[partnerOf_[std::size_t(c)]] & ~banned;
+    }
+
+    // A win pairs the cards left of each two pips that make 13 one to one, each pair one that
+    // may pair; when no such matching exists (or the counts differ), the position is lost.
     bool EveryCardCanPair(const PyramidState& s, std::uint32_t present) const {
-        const std::uint32_t stock = Hand(s) | s.onWaste;
+        const Left left = CardsLeft(s, present);
         for (TPip p = 0; p < RANKS; ++p) {
             const TPip q = partnerPip_[p];
             if (q == NoPip || q < p) continue;
-            const std::uint32_t leftPlaces = placesOfPip_[p] & present, rightPlaces = placesOfPip_[q] & present;
-            const std::uint32_t leftStock = stockOfPip_[p] & stock, rightStock = stockOfPip_[q] & stock;
-            const int n = Count(leftPlaces) + Count(leftStock);
-            if (n != Count(rightPlaces) + Count(rightStock)) return false;
+            const int n = Count(std::uint32_t(left.ofPip[p])) + Count(std::uint32_t(left.ofPip[p] >> StockShift));
+            if (n != Count(std::uint32_t(left.ofPip[q])) + Count(std::uint32_t(left.ofPip[q] >> StockShift))) return false;
             if (n == 0) continue;
-            // Nothing is banned unless two pyramid cards or two waste cards meet.
-            const bool wastes = (leftStock & s.onWaste) && (rightStock & s.onWaste);
-            bool deep = false;
-            for (std::uint32_t m = leftPlaces; m && !deep; m &= m - 1) deep = (nevers_[std::size_t(Lowest(m))] & rightPlaces) != 0;
-            if (!wastes && !deep) continue;
-            if (!FullMatching(s, leftPlaces, leftStock, rightPlaces, rightStock)) return false;
+            if (n > MostMatched) continue; // only a table set up by hand; leaving the test out only searches more
+            if (!FullMatching(left, left.ofPip[p], left.ofPip[q])) return false;
         }
         return true;
     }
 
-    // Kuhn's augmenting paths on the few cards of two pips: left cards first the places, then
-    // the stock; right cards alike. A table set up by hand may hold more than a pack's four of
-    // a pip; past eight a side the test is left out, which only searches more.
+    // Kuhn's augmenting paths on the few cards of two pips; whether two cards may pair is
+    // asked only when a path needs it.
     static constexpr int MostMatched = 8;
-    bool FullMatching(const PyramidState& s, std::uint32_t leftPlaces, std::uint32_t leftStock,
-                      std::uint32_t rightPlaces, std::uint32_t rightStock) const {
-        const int rightCount = Count(rightPlaces) + Count(rightStock);
-        if (rightCount > MostMatched) return true;
-        std::array<std::uint32_t, MostMatched> may{}; // right cards each left card may take
-        std::uint32_t rightWastes = 0;
-        std::array<int, MostMatched> rightPlace{};
-        int right = 0;
-        for (std::uint32_t m = rightPlaces; m; m &= m - 1, ++right) rightPlace[std::size_t(right)] = Lowest(m);
-        const int placeCount = right;
-        for (std::uint32_t m = rightStock; m; m &= m - 1, ++right) {
-            if ((s.onWaste >> Lowest(m)) & 1) rightWastes |= Bit(right);
-        }
-        const std::uint32_t everyRight = Bit(right) - 1;
-        int left = 0;
-        for (std::uint32_t m = leftPlaces; m; m &= m - 1, ++left) {
-            const std::uint32_t never = nevers_[std::size_t(Lowest(m))];
-            std::uint32_t ok = everyRight;
-            for (int r = 0; r < placeCount; ++r) {
-                if (never >> rightPlace[std::size_t(r)] & 1) ok &= ~Bit(r);
-            }
-            may[std::size_t(left)] = ok;
-        }
-        for (std::uint32_t m = leftStock; m; m &= m - 1, ++left) {
-            may[std::size_t(left)] = (s.onWaste >> Lowest(m)) & 1 ? everyRight & ~rightWastes : everyRight;
-        }
-        std::array<int, MostMatched> owner;
-        owner.fill(-1);
-        for (int l = 0; l < left; ++l) {
+    struct Matching {
+        std::array<int, MostMatched> left{}, right{};
+        std::array<std::uint32_t, MostMatched> asked{}, may{}; // per left card, by right card
+        std::array<int, MostMatched> owner{};                  // per right card, its left card or -1
+        int leftCount = 0, rightCount = 0;
+    };
+
+    bool FullMatching(const Left& left, std::uint64_t lefts, std::uint64_t rights) const {
+        Matching m;
+        for (std::uint64_t b = lefts; b; b &= b - 1) m.left[std::size_t(m.leftCount++)] = Lowest(b);
+        for (std::uint64_t b = rights; b; b &= b - 1) m.right[std::size_t(m.rightCount++)] = Lowest(b);
+        m.owner.fill(-1);
+        for (int l = 0; l < m.leftCount; ++l) {
             std::uint32_t tried = 0;
-            if (!Augment(l, may, owner, tried)) return false;
+            if (!Augment(left, m, l, tried)) return false;
         }
         return true;
     }
 
-    static bool Augment(int l, const std::array<std::uint32_t, MostMatched>& may,
-                        std::array<int, MostMatched>& owner, std::uint32_t& tried) {
-        for (std::uint32_t m = may[std::size_t(l)] & ~tried; m; m &= m - 1) {
-            const int r = Lowest(m);
+    bool Augment(const Left& left, Matching& m, int l, std::uint32_t& tried) const {
+        const std::size_t li = std::size_t(l);
+        for (int r = 0; r < m.rightCount; ++r) {
             if (tried >> r & 1) continue;
+            if (!(m.asked[li] >> r & 1)) {
+                m.asked[li] |= Bit(r);
+                if (MayPair(left, m.left[li], m.right[std::size_t(r)])) m.may[li] |= Bit(r);
+            }
+            if (!(m.may[li] >> r & 1)) continue;
             tried |= Bit(r);
-            if (owner[std::size_t(r)] < 0 || Augment(owner[std::size_t(r)], may, owner, tried)) {
-                owner[std::size_t(r)] = l;
+            if (m.owner[std::size_t(r)] < 0 || Augment(left, m, m.owner[std::size_t(r)], tried)) {
+                m.owner[std::size_t(r)] = l;
                 return true;
             }
         }
@@ -441,6 +519,10 @@ private:
     VisitedStates<1> visited_;
     std::array<std::uint32_t, PyramidPlaces> covers_{};
     std::array<std::uint32_t, PyramidPlaces> nevers_{}; // places it can never pair with
+    std::array<TPip, 64> partnerOf_{};       // by card bit: its partner pip, RANKS for a King
+    std::array<std::uint64_t, 64> never_{};  // by card bit: the places it can never pair with
+    std::array<std::uint64_t, PyramidPlaces> overAll_{};  // the places lying over each, through others too
+    std::array<std::uint64_t, PyramidPlaces> underAll_{}; // the places each lies over, through others too
     std::array<TPip, RANKS> partnerPip_ = Unpaired();
     std::array<std::uint32_t, RANKS> placesOfPip_{}; // the places dealt a card of each pip
     std::array<std::uint32_t, RANKS> stockOfPip_{};  // the stock's cards of each pip
