@@ -67,12 +67,6 @@ struct LineStep {
 };
 
 int Lowest(std::uint64_t bits) { return __builtin_ctzll(bits); }
-// Without a popcount instruction in the baseline the builtin is a library call; this is not.
-int Count(std::uint32_t bits) {
-    bits = bits - ((bits >> 1) & 0x55555555u);
-    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
-    return int((((bits + (bits >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
-}
 std::uint32_t Bit(int i) { return std::uint32_t(1) << i; }
 
 constexpr TPip NoPip = 0xFF; // no card, or no pip to pair with
@@ -222,8 +216,9 @@ private:
         std::uint32_t hand = 0;    // stock cards still in the hand
         std::uint32_t waste = 0;   // stock cards on the waste
         std::array<std::uint64_t, RANKS + 1> ofPip{}; // the last for a King's partner: any card
-        mutable std::uint64_t known = 0;                // the cards whose partners are worked out
-        mutable std::array<std::uint64_t, 64> partners; // by card bit, once known
+        // By card bit, for the cards left: those it may pair with by the first two bans (a
+        // King: any card).
+        std::array<std::uint64_t, 64> partners;
     };
 
     Left CardsLeft(const PyramidState& s, std::uint32_t present) const {
@@ -235,6 +230,15 @@ private:
             left.ofPip[pip] = (placesOfPip_[pip] & present) | StockBits(stockOfPip_[pip] & (left.hand | left.waste));
         }
         left.ofPip[RANKS] = ~std::uint64_t(0);
+        for (std::uint32_t m = present; m; m &= m - 1) {
+            const int c = Lowest(m);
+            left.partners[std::size_t(c)] = left.ofPip[partnerOf_[std::size_t(c)]] & ~never_[std::size_t(c)];
+        }
+        const std::uint64_t wastes = StockBits(left.waste);
+        for (std::uint32_t m = left.hand | left.waste; m; m &= m - 1) {
+            const int c = Lowest(m) + StockShift;
+            left.partners[std::size_t(c)] = left.ofPip[partnerOf_[std::size_t(c)]] & ~(wastes & (std::uint64_t(0) - (wastes >> c & 1)));
+        }
         return left;
     }
 
@@ -259,47 +263,44 @@ private:
     // card that must go before the two has no partner left but among the two and those that go
     // after them (its partner goes with it, so before them too).
     bool MayPair(const Left& left, int x, int y) const {
+        if (x > y) std::swap(x, y); // a place before a stock card, an earlier stock card first
         std::uint64_t before = 0, after = 0;
-        for (int side = 0; side < 2; ++side) {
-            const int card = side == 0 ? x : y, other = side == 0 ? y : x;
-            if (card < StockShift) {
-                before |= overAll_[std::size_t(card)] & left.present;
-                after |= underAll_[std::size_t(card)] & left.present;
-                continue;
-            }
-            const int k = card - StockShift;
-            if (left.waste >> k & 1) {
-                if (other >= StockShift && (left.waste >> (other - StockShift) & 1)) return false;
-                before |= StockBits(left.waste & ~(Bit(k + 1) - 1));
-                after |= StockBits(left.waste & (Bit(k) - 1));
-            } else if (other >= StockShift) {
-                const int m = other - StockShift;
-                if (left.waste >> m & 1) {
-                    after |= StockBits(left.hand & ~(Bit(k + 1) - 1));
-                } else if (k < m) {
-                    after |= StockBits(left.waste);
-                    before |= StockBits(left.hand & (Bit(m) - 1) & ~(Bit(k + 1) - 1));
+        if (y < StockShift) {
+            if (nevers_[std::size_t(x)] >> y & 1) return false;
+            before = (overAll_[std::size_t(x)] | overAll_[std::size_t(y)]) & left.present;
+            after = (underAll_[std::size_t(x)] | underAll_[std::size_t(y)]) & left.present;
+        } else {
+            const int k = y - StockShift;
+            const std::uint32_t above = ~(Bit(k + 1) - 1), below = Bit(k) - 1;
+            const bool onWaste = left.waste >> k & 1;
+            if (x < StockShift) {
+                before = overAll_[std::size_t(x)] & left.present;
+                after = underAll_[std::size_t(x)] & left.present;
+                if (onWaste) {
+                    before |= StockBits(left.waste & above);
+                    after |= StockBits(left.waste & below);
+                }
+            } else {
+                const int j = x - StockShift;
+                const std::uint32_t later = ~(Bit(j + 1) - 1);
+                if (left.waste >> j & 1) {
+                    if (onWaste) return false;
+                    // Hand card k dropped onto waste card j.
+                    before = StockBits(left.waste & later);
+                    after = StockBits((left.waste & (Bit(j) - 1)) | (left.hand & above));
                 } else {
-                    after |= StockBits(left.hand & ~(Bit(k + 1) - 1));
+                    // Hand card k dropped onto hand card j, set on the waste first.
+                    before = StockBits(left.hand & below & later);
+                    after = StockBits(left.waste | (left.hand & above));
                 }
             }
         }
-        if (x < StockShift && y < StockShift && (nevers_[std::size_t(x)] >> y & 1)) return false;
         const std::uint64_t pair = One(x) | One(y);
         const std::uint64_t barred = after | pair;
         for (std::uint64_t b = before & ~pair; b; b &= b - 1) {
-            if ((PartnersOf(left, Lowest(b)) & ~barred) == 0) return false;
+            if ((left.partners[std::size_t(Lowest(b))] & ~barred) == 0) return false;
         }
         return true;
-    }
-
-    // The cards c may pair with by the first two bans (a King: any), worked out once a position.
-    std::uint64_t PartnersOf(const Left& left, int c) const {
-        if (left.known >> c & 1) return left.partners[std::size_t(c)];
-        const std::uint64_t wastes = StockBits(left.waste);
-        const std::uint64_t banned = never_[std::size_t(c)] | (wastes & (std::uint64_t(0) - (wastes >> c & 1)));
-        left.known |= One(c);
-        return left.partners[std::size_t(c)] = left.ofPip[partnerOf_[std::size_t(c)]] & ~banned;
     }
 
     // A win pairs the cards left of each two pips that make 13 one to one, each pair one that
@@ -309,33 +310,49 @@ private:
         for (TPip p = 0; p < RANKS; ++p) {
             const TPip q = partnerPip_[p];
             if (q == NoPip || q < p) continue;
-            const int n = Count(std::uint32_t(left.ofPip[p])) + Count(std::uint32_t(left.ofPip[p] >> StockShift));
-            if (n != Count(std::uint32_t(left.ofPip[q])) + Count(std::uint32_t(left.ofPip[q] >> StockShift))) return false;
-            if (n == 0) continue;
-            if (n > MostMatched) continue; // only a table set up by hand; leaving the test out only searches more
             if (!FullMatching(left, left.ofPip[p], left.ofPip[q])) return false;
         }
         return true;
     }
 
     // Kuhn's augmenting paths on the few cards of two pips; whether two cards may pair is
-    // asked only when a path needs it.
+    // asked only when a path needs it, and a left card first looks for a right one still
+    // unmatched. A table set up by hand may hold more than a pack's four of a pip; past eight
+    // a side the matching is left out, which only searches more.
     static constexpr int MostMatched = 8;
     struct Matching {
-        std::array<int, MostMatched> left{}, right{};
-        std::array<std::uint32_t, MostMatched> asked{}, may{}; // per left card, by right card
-        std::array<int, MostMatched> owner{};                  // per right card, its left card or -1
+        std::array<std::uint8_t, MostMatched> left, right;
+        std::array<std::uint8_t, MostMatched> asked{}, may{}; // per left card, by right card
+        std::array<std::int8_t, MostMatched> owner;           // per right card, its left card or -1
         int leftCount = 0, rightCount = 0;
     };
 
     bool FullMatching(const Left& left, std::uint64_t lefts, std::uint64_t rights) const {
         Matching m;
-        for (std::uint64_t b = lefts; b; b &= b - 1) m.left[std::size_t(m.leftCount++)] = Lowest(b);
-        for (std::uint64_t b = rights; b; b &= b - 1) m.right[std::size_t(m.rightCount++)] = Lowest(b);
+        for (std::uint64_t b = lefts; b; b &= b - 1) {
+            if (m.leftCount == MostMatched) return true;
+            m.left[std::size_t(m.leftCount++)] = std::uint8_t(Lowest(b));
+        }
+        for (std::uint64_t b = rights; b; b &= b - 1) {
+            if (m.rightCount == MostMatched) return true;
+            m.right[std::size_t(m.rightCount++)] = std::uint8_t(Lowest(b));
+        }
+        // Each removal takes one card of each pip.
+        if (m.leftCount != m.rightCount) return false;
         m.owner.fill(-1);
         for (int l = 0; l < m.leftCount; ++l) {
+            const std::size_t li = std::size_t(l);
+            bool placed = false;
+            for (int r = 0; r < m.rightCount && !placed; ++r) {
+                if (m.owner[std::size_t(r)] >= 0) continue;
+                m.asked[li] |= std::uint8_t(Bit(r));
+                if (!MayPair(left, m.left[li], m.right[std::size_t(r)])) continue;
+                m.may[li] |= std::uint8_t(Bit(r));
+                m.owner[std::size_t(r)] = std::int8_t(l);
+                placed = true;
+            }
             std::uint32_t tried = 0;
-            if (!Augment(left, m, l, tried)) return false;
+            if (!placed && !Augment(left, m, l, tried)) return false;
         }
         return true;
     }
@@ -345,13 +362,13 @@ private:
         for (int r = 0; r < m.rightCount; ++r) {
             if (tried >> r & 1) continue;
             if (!(m.asked[li] >> r & 1)) {
-                m.asked[li] |= Bit(r);
-                if (MayPair(left, m.left[li], m.right[std::size_t(r)])) m.may[li] |= Bit(r);
+                m.asked[li] |= std::uint8_t(Bit(r));
+                if (MayPair(left, m.left[li], m.right[std::size_t(r)])) m.may[li] |= std::uint8_t(Bit(r));
             }
             if (!(m.may[li] >> r & 1)) continue;
             tried |= Bit(r);
             if (m.owner[std::size_t(r)] < 0 || Augment(left, m, m.owner[std::size_t(r)], tried)) {
-                m.owner[std::size_t(r)] = l;
+                m.owner[std::size_t(r)] = std::int8_t(l);
                 return true;
             }
         }
