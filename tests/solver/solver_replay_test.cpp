@@ -84,6 +84,32 @@ TEST_P(SolverReplayTest, EveryWinPlaysOutInTheProgram) {
     EXPECT_GT(wins, 0);
 }
 
+using SolverGuessTest = SolverReplayTest;
+
+// A search that runs out of room still names a move to try, and the program takes it.
+TEST_F(SolverGuessTest, AnUndecidedPyramidDealGuessesAMoveThatCanBeMade) {
+    std::uint32_t seed = 1;
+    SearchAnswer whole;
+    // The first deal that needs more positions than a small table holds.
+    while ((whole = SolveDeal(GID_PYRAMID, 0, seed, {})).states < 5000) ++seed;
+    EXPECT_TRUE(whole.guess.empty()) << "a decided answer needs no guess";
+    SearchBudget small;
+    small.memoryBytes = 16 * 1024;
+    const SearchAnswer cut = SolveDeal(GID_PYRAMID, 0, seed, small);
+    ASSERT_EQ(cut.verdict, Verdict::Undecided);
+    EXPECT_TRUE(cut.moves.empty());
+    ASSERT_FALSE(cut.guess.empty());
+    StoreInteger("", GameIdSetting, GID_PYRAMID);
+    StartProgram();
+    StackNextDeck(SeededDeck(seed));
+    Command(CM_NEW);
+    for (const SolverMove& move : cut.guess) {
+        const TableState before = SaveTablePiles(Game()->Piles());
+        Play(move);
+        EXPECT_FALSE(SaveTablePiles(Game()->Piles()) == before) << "seed " << seed << ": " << move.text;
+    }
+}
+
 std::vector<ReplayCase> Parts(const std::string& name, eGameId game, std::uint32_t parts,
                               std::uint32_t seedsEach, std::size_t budgetBytes = std::size_t(1) << 30) {
     std::vector<ReplayCase> cases;
