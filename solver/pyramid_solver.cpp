@@ -140,7 +140,7 @@ public:
         start.turned = std::uint8_t(position_.waste.size());
         start.onWaste = std::uint32_t((std::uint64_t(1) << start.turned) - 1);
         SearchAnswer answer;
-        const bool won = Search(start, true);
+        const bool won = Search(start, ~std::uint32_t(0), true);
         answer.states = visited_.Size();
         answer.seconds = limits_.Seconds();
         if (won) {
@@ -216,10 +216,14 @@ private:
         std::uint32_t hand = 0;    // stock cards still in the hand
         std::uint32_t waste = 0;   // stock cards on the waste
         std::array<std::uint64_t, RANKS + 1> ofPip{}; // the last for a King's partner: any card
-        // By card bit, for the cards left: those it may pair with by the first two bans (a
-        // King: any card).
-        std::array<std::uint64_t, 64> partners;
+        std::uint64_t wastes = 0; // the waste as card bits
     };
+
+    // The cards c may pair with by the first two bans (a King: any card).
+    std::uint64_t PartnersOf(const Left& left, int c) const {
+        const std::uint64_t banned = never_[std::size_t(c)] | (left.wastes & (std::uint64_t(0) - (left.wastes >> c & 1)));
+        return left.ofPip[partnerOf_[std::size_t(c)]] & ~banned;
+    }
 
     Left CardsLeft(const PyramidState& s, std::uint32_t present) const {
         Left left;
@@ -230,20 +234,8 @@ private:
             left.ofPip[pip] = (placesOfPip_[pip] & present) | StockBits(stockOfPip_[pip] & (left.hand | left.waste));
         }
         left.ofPip[RANKS] = ~std::uint64_t(0);
-        for (std::uint32_t m = present; m; m &= m - 1) {
-            const int c = Lowest(m);
-            left.partners[std::size_t(c)] = left.ofPip[partnerOf_[std::size_t(c)]] & ~never_[std::size_t(c)];
-        }
-        const std::uint64_t wastes = StockBits(left.waste);
-        for (std::uint32_t m = left.hand | left.waste; m; m &= m - 1) {
-            const int c = Lowest(m) + StockShift;
-            left.partners[std::size_t(c)] = left.ofPip[partnerOf_[std::size_t(c)]] & ~(wastes & (std::uint64_t(0) - (wastes >> c & 1)));
-        }
+        left.wastes = StockBits(left.waste);
         return left;
-    }
-
-    TPip PipOfCard(int card) const {
-        return card < StockShift ? PipOf(Card(std::size_t(card))) : StockPip(std::size_t(card - StockShift));
     }
 
     // Every card but a King leaves with a partner of the pip that makes 13 with it, at one
@@ -298,18 +290,18 @@ private:
         const std::uint64_t pair = One(x) | One(y);
         const std::uint64_t barred = after | pair;
         for (std::uint64_t b = before & ~pair; b; b &= b - 1) {
-            if ((left.partners[std::size_t(Lowest(b))] & ~barred) == 0) return false;
+            if ((PartnersOf(left, Lowest(b)) & ~barred) == 0) return false;
         }
         return true;
     }
 
     // A win pairs the cards left of each two pips that make 13 one to one, each pair one that
     // may pair; when no such matching exists (or the counts differ), the position is lost.
-    bool EveryCardCanPair(const PyramidState& s, std::uint32_t present) const {
+    bool EveryCardCanPair(const PyramidState& s, std::uint32_t present, std::uint32_t pips) const {
         const Left left = CardsLeft(s, present);
         for (TPip p = 0; p < RANKS; ++p) {
             const TPip q = partnerPip_[p];
-            if (q == NoPip || q < p) continue;
+            if (q == NoPip || q < p || !(pips >> p & 1)) continue;
             if (!FullMatching(left, left.ofPip[p], left.ofPip[q])) return false;
         }
         return true;
@@ -375,12 +367,16 @@ private:
         return false;
     }
 
-    bool Search(PyramidState s, bool root = false) {
+    // `pips` names the pairs of pips whose cards are tested (by the lower pip of each): all at
+    // the start, then those of the move that led here. A test left out only searches more,
+    // and a pair of pips whose cards a move did not touch passed the test not long before;
+    // testing every pair at every position costs more than the positions it saves.
+    bool Search(PyramidState s, std::uint32_t pips, bool root = false) {
         const std::size_t lineBefore = line_.size();
         MakeForcedMoves(s);
         const std::uint32_t present = Present(s);
         if (present == 0 && !HandHasCard(s) && s.onWaste == 0) return true;
-        if (stopped_ || !Visit(s) || !EveryCardCanPair(s, present)) {
+        if (stopped_ || !Visit(s) || !EveryCardCanPair(s, present, pips)) {
             line_.resize(lineBefore);
             return false;
         }
@@ -434,7 +430,9 @@ private:
     bool Try(const PyramidState& next, LineStep step, bool root) {
         line_.push_back(step);
         if (root && stopped_ && guess_.empty()) guess_ = line_;
-        if (Search(next)) return true;
+        TPip pip = step.step == Step::HandToWaste ? StockPip(std::size_t(next.turned - 1)) : PipOf(Card(step.b));
+        if (partnerPip_[pip] < pip) pip = partnerPip_[pip];
+        if (Search(next, Bit(pip))) return true;
         if (root && stopped_ && guess_.empty()) guess_ = line_;
         line_.pop_back();
         return false;
