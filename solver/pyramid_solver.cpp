@@ -108,6 +108,7 @@ public:
             for (TPip q = 0; q < RANKS; ++q) {
                 if (PairsToThirteen(MakeCard(p, 0), MakeCard(q, 0))) partnerPip_[p] = q;
             }
+            if (partnerPip_[p] != NoPip && p < partnerPip_[p]) lowerPips_ |= Bit(p);
         }
         for (std::size_t i = 0; i < PyramidPlaces; ++i) {
             if (Card(i) != NO_CARD) placesOfPip_[PipOf(Card(i))] |= Bit(int(i));
@@ -246,14 +247,17 @@ private:
     //   next, at the same moment only as the pair; likewise the cards it lies over go after it;
     // - on the waste, the cards above a card go before it and those under it after: only the
     //   top card leaves;
-    // - a hand card paired with the waste's top drops onto it as it comes from the hand, so the
-    //   hand cards after it come later; a hand card that another hand card later drops onto
-    //   lies on the waste first, over everything there, and what the hand gives in between is
-    //   gone by then, while what comes after goes later.
+    // - a hand card paired with a waste card drops onto it as it comes from the hand, the
+    //   waste card then on top: the hand cards before it are gone by then (each paired, or laid
+    //   on the waste and gone again), those after it come later. A hand card that a later one
+    //   drops onto lies on the waste first: the hand cards in between are gone by then, those
+    //   after the later one come later.
     // So two cards cannot be a pair when both lie on the waste (a waste card drops on nothing
     // but the pyramid), when one lies on the other in the pyramid through others, or when a
     // card that must go before the two has no partner left but among the two and those that go
-    // after them (its partner goes with it, so before them too).
+    // after them (its partner goes with it, so before them too). For two hand cards the cards
+    // now on the waste are no partners for those in between either: each has gone before the
+    // earlier hand card is laid on the waste, or lies under it until the pair goes.
     bool MayPair(const Left& left, int x, int y) const {
         if (x > y) std::swap(x, y); // a place before a stock card, an earlier stock card first
         std::uint64_t before = 0, after = 0;
@@ -278,7 +282,7 @@ private:
                 if (left.waste >> j & 1) {
                     if (onWaste) return false;
                     // Hand card k dropped onto waste card j.
-                    before = StockBits(left.waste & later);
+                    before = StockBits((left.waste & later) | (left.hand & below));
                     after = StockBits((left.waste & (Bit(j) - 1)) | (left.hand & above));
                 } else {
                     // Hand card k dropped onto hand card j, set on the waste first.
@@ -299,10 +303,9 @@ private:
     // may pair; when no such matching exists (or the counts differ), the position is lost.
     bool EveryCardCanPair(const PyramidState& s, std::uint32_t present, std::uint32_t pips) const {
         const Left left = CardsLeft(s, present);
-        for (TPip p = 0; p < RANKS; ++p) {
-            const TPip q = partnerPip_[p];
-            if (q == NoPip || q < p || !(pips >> p & 1)) continue;
-            if (!FullMatching(left, left.ofPip[p], left.ofPip[q])) return false;
+        for (std::uint32_t m = pips & lowerPips_; m; m &= m - 1) {
+            const int p = Lowest(m);
+            if (!FullMatching(left, left.ofPip[std::size_t(p)], left.ofPip[partnerPip_[std::size_t(p)]])) return false;
         }
         return true;
     }
@@ -539,6 +542,7 @@ private:
     std::array<std::uint64_t, PyramidPlaces> overAll_{};  // the places lying over each, through others too
     std::array<std::uint64_t, PyramidPlaces> underAll_{}; // the places each lies over, through others too
     std::array<TPip, RANKS> partnerPip_ = Unpaired();
+    std::uint32_t lowerPips_ = 0; // the lower pip of each two that pair
     std::array<std::uint32_t, RANKS> placesOfPip_{}; // the places dealt a card of each pip
     std::array<std::uint32_t, RANKS> stockOfPip_{};  // the stock's cards of each pip
     std::uint32_t stockAll_ = 0;
