@@ -112,6 +112,23 @@ TEST(PyramidSolver, AWasteCardWhosePartnersLieUnderItIsLost) {
     EXPECT_EQ(SolvePyramid(*p, {}).verdict, Verdict::Lost);
 }
 
+TEST(PyramidSolver, CardsWaitingOnEachOtherAreLostAtOnce) {
+    // The 5 of Spades on the waste pairs only with the 8 of Diamonds in place 16, under the 7
+    // of Clubs in place 22; that pairs only with the 6 of Hearts, under the 5 on the waste. The
+    // 4 and the 9 at the other end could pair, but the search need not try.
+    const std::vector<std::pair<int, TCard>> places{
+        {22, C(6, Clubs)}, {16, C(7, Diamonds)}, {27, C(3, Hearts)}, {28, C(8, Clubs)}};
+    const auto p = PyramidPosition::FromPiles(PyramidPiles(places, {}, {C(5, Hearts), C(4, Spades)}));
+    ASSERT_TRUE(p);
+    const SearchAnswer a = SolvePyramid(*p, {});
+    EXPECT_EQ(a.verdict, Verdict::Lost);
+    EXPECT_LE(a.states, 1u) << "proved at the start";
+    // With the 6 on top instead, the 7 goes first and then the 5 with the 8.
+    const auto q = PyramidPosition::FromPiles(PyramidPiles(places, {}, {C(4, Spades), C(5, Hearts)}));
+    ASSERT_TRUE(q);
+    EXPECT_EQ(SolvePyramid(*q, {}).verdict, Verdict::Won);
+}
+
 TEST(PyramidSolver, ATableTooBigForTheMemoryIsUndecided) {
     std::uint32_t seed = 1;
     // The first deal that needs more positions than a small table holds.
