@@ -15,6 +15,7 @@
 #include <string>
 
 #include "framework/application.h"
+#include "solitaire/deal_kind.h"
 #include "solitaire/game_catalogue.h"
 
 // One line of the record: a game in one of its variations.
@@ -54,9 +55,7 @@ static_assert(EveryGameHasStatistics(), "each game needs its row, its variations
 std::optional<std::size_t> StatisticsRowOf(eGameId game, std::uint16_t variation);
 // "Solitaire", "Solitaire/Deal Singles" (once the game names are loaded).
 std::string StatisticsRowName(std::size_t row);
-// The two records of a row, which never mix: the deals as they were shuffled, and those
-// given only because the solver proved them winnable.
-enum class DealKind : std::uint8_t { Shuffled, Winnable };
+// A row keeps a record of each kind of deal (solitaire/deal_kind.h).
 
 // "Statistics\Game-3"; a variation beyond the first has a section inside its game's:
 // "Statistics\Game-0\Variation-1". The winnable deals' record is a section inside the row's:

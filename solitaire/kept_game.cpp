@@ -6,8 +6,9 @@
 #include <cstdio>
 
 // The text, one item a line:
-//   Pellix kept game 1
+//   Pellix kept game 1           (2 for a deal proved winnable, which has the kind line)
 //   game G variation V
+//   kind winnable                (version 2 only)
 //   piles N
 //   pile CARDS RUNS LIT OWN      (N lines; CARDS and RUNS as hex bytes, "-" for none)
 //   state S                      (the game's own play state)
@@ -18,7 +19,12 @@
 
 namespace {
 
+// A shuffled deal is written as version 1, which programs before the kind line read too; a
+// winnable one as version 2, which they refuse whole (their heading check) rather than count
+// it with the shuffled deals.
 constexpr std::string_view Heading = "Pellix kept game 1";
+constexpr std::string_view KindHeading = "Pellix kept game 2";
+constexpr std::string_view WinnableKind = "winnable";
 constexpr std::size_t MaxPiles = 256;
 constexpr std::size_t MaxMoves = 100000;
 
@@ -116,7 +122,7 @@ bool ParseMoves(LineReader& lines, std::string_view name,
     return true;
 }
 
-std::optional<KeptGame> ParseBody(std::string_view body) {
+std::optional<KeptGame> ParseBody(std::string_view body, bool withKind) {
     LineReader lines(body);
     std::vector<std::string_view> words;
     KeptGame kept;
@@ -127,6 +133,13 @@ std::optional<KeptGame> ParseBody(std::string_view body) {
         return std::nullopt;
     }
     kept.game = eGameId(game);
+    if (withKind) {
+        if (!lines.Next(words) || words.size() != 2 || words[0] != "kind" ||
+            words[1] != WinnableKind) {
+            return std::nullopt;
+        }
+        kept.kind = DealKind::Winnable;
+    }
     std::size_t piles = 0;
     if (!lines.Next(words) || words.size() != 2 || words[0] != "piles" ||
         !ParseNumber(words[1], piles) || piles == 0 || piles > MaxPiles) {
@@ -164,9 +177,11 @@ std::optional<KeptGame> ParseBody(std::string_view body) {
 } // namespace
 
 std::string EncodeKeptGame(const KeptGame& kept) {
-    std::string text(Heading);
+    const bool winnable = kept.kind == DealKind::Winnable;
+    std::string text(winnable ? KindHeading : Heading);
     text += "\ngame " + std::to_string(int(kept.game)) + " variation " +
             std::to_string(kept.variation) + "\n";
+    if (winnable) text += "kind " + std::string(WinnableKind) + "\n";
     text += "piles " + std::to_string(kept.table.piles.size()) + "\n";
     for (const PileState& pile : kept.table.piles) {
         text += "pile " + Hex(pile.cards) + " " + Hex(pile.runStarts) + " " +
@@ -188,7 +203,10 @@ std::string EncodeKeptGame(const KeptGame& kept) {
 }
 
 std::optional<KeptGame> DecodeKeptGame(std::string_view text, std::string& why) {
-    if (text.substr(0, Heading.size() + 1) != std::string(Heading) + "\n") {
+    static_assert(KindHeading.size() == Heading.size());
+    const std::string_view heading = text.substr(0, Heading.size() + 1);
+    const bool withKind = heading == std::string(KindHeading) + "\n";
+    if (heading != std::string(Heading) + "\n" && !withKind) {
         why = text.substr(0, 17) == "Pellix kept game " ? "a version this program cannot read"
                                                          : "not a kept game";
         return std::nullopt;
@@ -208,7 +226,8 @@ std::optional<KeptGame> DecodeKeptGame(std::string_view text, std::string& why) 
     }
     const std::string_view body =
         text.substr(Heading.size() + 1, checkAt - Heading.size() - 1);
-    std::optional<KeptGame> kept = ParseBody(body.empty() ? body : body.substr(0, body.size() - 1));
+    std::optional<KeptGame> kept =
+        ParseBody(body.empty() ? body : body.substr(0, body.size() - 1), withKind);
     if (!kept) why = "damaged";
     return kept;
 }

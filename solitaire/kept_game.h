@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cards/card_value.h"
+#include "solitaire/deal_kind.h"
 #include "solitaire/game_catalogue.h"
 #include "solitaire/move_history.h"
 #include "solitaire/table_state.h"
@@ -30,11 +31,14 @@ struct KeptGame {
     // Bottom first, as the deck was dealt.
     std::vector<TCard> dealtOrder;
     MoveHistory::Record history;
+    // A deal proved winnable before it was dealt comes back as one, so its end counts in the
+    // winnable record.
+    DealKind kind = DealKind::Shuffled;
 };
 
 std::string EncodeKeptGame(const KeptGame& kept);
-// None for a text that is not a whole kept game of this version; `why` then says what is
-// wrong, in a few words for the player.
+// None for a text that is not a whole kept game of a version this program reads; `why` then
+// says what is wrong, in a few words for the player.
 std::optional<KeptGame> DecodeKeptGame(std::string_view text, std::string& why);
 
 // Whether the cards hold each card of `packs` packs exactly once, faces and holes aside.

@@ -288,7 +288,7 @@ void TSolFrm::SelectGame(eGameId wanted) {
         const QuickDealing quick(kept || OptionOn(QuickDealSetting));
         SolApplication->InstallGame(CreateGame(id, variation));
     }
-    NoteDeal();
+    NoteDeal(kept ? kept->kind : DealKind::Shuffled);
     if (kept) {
         if (SolGame* game = SolApplication->Game(); game && !game->ResumeDeal(*kept)) {
             std::fprintf(stderr, "pellix: the kept game in %s does not fit the game; a new deal "
@@ -298,6 +298,7 @@ void TSolFrm::SelectGame(eGameId wanted) {
             const QuickDealing quick(OptionOn(QuickDealSetting));
             game->NewGame();
             game->Deal();
+            NoteDeal();
         }
     }
     UpdateTitle();
@@ -513,6 +514,7 @@ void TSolFrm::KeepGameForNextRun() {
     }
     SolGame* game = SolApplication->Game();
     std::optional<KeptGame> kept = game ? game->KeepDeal() : std::nullopt;
+    if (kept) kept->kind = dealKind;
     if (!kept) {
         DeleteStateFile(KeptGameFile);
     } else if (!WriteStateFile(KeptGameFile, EncodeKeptGame(*kept))) {

@@ -274,4 +274,57 @@ TEST_F(KeptGameTest, ASecondCopyNeitherTakesNorOverwritesTheFirstOnesKeptGame) {
     close(done[0]);
 }
 
+// ---- The text across versions ----
+
+// A small kept game and its text as the first version wrote it, byte for byte.
+KeptGame SmallKeptGame() {
+    KeptGame kept;
+    kept.game = GID_GOLF;
+    kept.table.piles = {PileState{{0x01, 0x02}, {}, false, 0}, PileState{{}, {}, true, 2}};
+    kept.table.game = 5;
+    kept.dealtOrder = {0x01, 0x02};
+    kept.history.undo = {{0x0a, 0x0b}};
+    kept.history.gestured = true;
+    return kept;
+}
+
+constexpr const char* FirstVersionText = "Pellix kept game 1\n"
+                                         "game 3 variation 0\n"
+                                         "piles 2\n"
+                                         "pile 0102 - 0 0\n"
+                                         "pile - - 1 2\n"
+                                         "state 5\n"
+                                         "dealt 0102\n"
+                                         "history 1 0 0\n"
+                                         "undo 1\n"
+                                         "move 0a0b\n"
+                                         "redo 0\n"
+                                         "check a4e0a7940afb4385\n";
+
+// A shuffled deal is still written as the first version wrote it, so a program of that
+// version reads it too, and such a text reads as a shuffled deal.
+TEST(KeptGameText, AShuffledDealIsWrittenAndReadAsTheFirstVersionDid) {
+    EXPECT_EQ(EncodeKeptGame(SmallKeptGame()), FirstVersionText);
+    std::string why;
+    const std::optional<KeptGame> read = DecodeKeptGame(FirstVersionText, why);
+    ASSERT_TRUE(read) << why;
+    EXPECT_EQ(read->kind, DealKind::Shuffled);
+    EXPECT_EQ(EncodeKeptGame(*read), FirstVersionText);
+}
+
+// A deal proved winnable takes the second version, whose heading the first version's reader
+// refuses whole (as "AnotherVersion" above is refused); read back, it is winnable still.
+TEST(KeptGameText, AWinnableDealIsWrittenAsTheSecondVersionAndReadBackSo) {
+    KeptGame kept = SmallKeptGame();
+    kept.kind = DealKind::Winnable;
+    const std::string text = EncodeKeptGame(kept);
+    EXPECT_EQ(text.rfind("Pellix kept game 2\ngame 3 variation 0\nkind winnable\npiles 2\n", 0), 0u)
+        << text;
+    std::string why;
+    const std::optional<KeptGame> read = DecodeKeptGame(text, why);
+    ASSERT_TRUE(read) << why;
+    EXPECT_EQ(read->kind, DealKind::Winnable);
+    EXPECT_EQ(EncodeKeptGame(*read), text);
+}
+
 } // namespace

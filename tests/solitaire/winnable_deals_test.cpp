@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <chrono>
 #include <mutex>
@@ -15,8 +17,11 @@
 #include <vector>
 
 #include "cards/random.h"
+#include "platform/state_files.h"
 #include "solitaire/deal_number.h"
 #include "solitaire/deal_solver.h"
+#include "solitaire/kept_game.h"
+#include "solitaire/solver_play.h"
 #include "solitaire/statistics_dialog.h"
 #include "solitaire/winnable_deal_search.h"
 #include "solver/seeded_deck.h"
@@ -359,6 +364,42 @@ TEST_F(WinnableDealsTest, TheWinnableRowsStandBelowTheGamesAndResetClearsThem) {
     EXPECT_EQ(StoredInteger("Statistics\\Game-3\\WinnableDeals", PlayedSetting), 0);
     EXPECT_EQ(StoredInteger("Statistics\\Game-2\\WinnableDeals", PlayedSetting), 0);
     EXPECT_EQ(StoredInteger("Statistics\\Game-3", PlayedSetting), 0);
+}
+
+// A winnable deal kept for the next run comes back as one: its win there counts in the
+// winnable record, not with the shuffled deals. The real solver draws the Golf deal and wins
+// it by Finish.
+TEST_F(WinnableDealsTest, AKeptWinnableDealComesBackAsOneAndItsWinCountsSo) {
+    StoreInteger("", KeepGameSetting, 1);
+    StartWithTheOptionOn(GID_GOLF);
+    ASSERT_EQ(SolFrame().DealInPlayKind(), DealKind::Winnable);
+    const TableState dealt = Game()->TableNow();
+    QuitProgram();
+    std::ifstream file(StateFilePath(KeptGameFile), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string why;
+    const std::optional<KeptGame> kept = DecodeKeptGame(text.str(), why);
+    ASSERT_TRUE(kept) << why;
+    EXPECT_EQ(kept->kind, DealKind::Winnable);
+
+    StartModules();
+    StartProgram();
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_FALSE(SolFrame().DrawingDeal());
+    EXPECT_EQ(Game()->TableNow(), dealt);
+    EXPECT_EQ(SolFrame().DealInPlayKind(), DealKind::Winnable);
+    Command(CM_HINT);
+    SolFrame().Solver().WaitForSearch();
+    Settle();
+    ASSERT_TRUE(SolFrame().Solver().WinKnown());
+    SeenModal won;
+    AnswerNextModal(won);
+    Command(CM_FINISH);
+    EXPECT_TRUE(won.Shows("You won this game!"));
+    EXPECT_EQ(StoredInteger("Statistics\\Game-3\\WinnableDeals", PlayedSetting), 1);
+    EXPECT_EQ(StoredInteger("Statistics\\Game-3\\WinnableDeals", WonSetting), 1);
+    EXPECT_EQ(StoredInteger("Statistics\\Game-3", PlayedSetting), std::nullopt);
 }
 
 // A stand-in that searches until it is cancelled, noting how many searches were stopped.
