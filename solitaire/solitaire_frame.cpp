@@ -352,7 +352,7 @@ bool TSolFrm::StartWinnableDraw(eGameId id, std::uint16_t variation) {
 // game would deal it, without the wait and the shuffle had already.
 void TSolFrm::OnWinnableDealDrawn(WPARAM ticket) {
     if (!draw || !drawing || draw->ticket != std::uint32_t(ticket)) return;
-    const std::optional<WinnableDealOutcome> outcome = drawing->Take(std::uint32_t(ticket));
+    std::optional<WinnableDealOutcome> outcome = drawing->Take(std::uint32_t(ticket));
     if (!outcome) return;
     const WinnableDraw drawn = *draw;
     draw.reset();
@@ -365,6 +365,7 @@ void TSolFrm::OnWinnableDealDrawn(WPARAM ticket) {
         SolApplication->InstallGame(CreateGame(drawn.game, drawn.variation));
     }
     NoteDeal(proved ? DealKind::Winnable : DealKind::Shuffled);
+    if (proved) Solver().KnowDealtWin(std::move(outcome->line));
     UpdateTitle();
 }
 

@@ -124,6 +124,16 @@ std::optional<Winnability> SolverPlay::Watch() {
     return Winnability::Searching;
 }
 
+void SolverPlay::KnowDealtWin(std::vector<SolverMove> line) {
+    SolGame* game = Game();
+    if (!game || line.empty() || game->TableBusy()) return;
+    search.Cancel();
+    awaiting = hintWanted = finishWanted = false;
+    const TableState now = game->TableNow();
+    known = KnownWin{now, std::move(line)};
+    told = TableVerdict{now, Verdict::Won};
+}
+
 void SolverPlay::StopWatching() {
     if (!awaiting || hintWanted || finishWanted) return;
     search.Cancel();

@@ -73,6 +73,9 @@ public:
     // Nothing while cards are carried. A line a hint found answers it, and what its search
     // finds, the next hint uses.
     std::optional<Winnability> Watch();
+    // The table in play was just dealt from a deal proved won with this line: the pane says
+    // so and the first hint shows its first move, neither searching again.
+    void KnowDealtWin(std::vector<SolverMove> line);
     // The pane is gone: a search only it wanted stops, a hint's goes on.
     void StopWatching();
     void OnSearchDone(WPARAM ticket);

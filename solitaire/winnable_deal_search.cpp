@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "cards/random.h"
 #include "solver/seeded_deck.h"
@@ -23,8 +24,10 @@ WinnableDealOutcome FindWinnableDeal(const WinnableDealJob& job,
         budget.cancel = &cancel;
         outcome.lastTried = deal.number;
         ++outcome.tried;
-        if (SolveDealCards(job.game, job.variation, deal, budget).verdict == Verdict::Won) {
+        SearchAnswer answer = SolveDealCards(job.game, job.variation, deal, budget);
+        if (answer.verdict == Verdict::Won) {
             outcome.winnable = deal.number;
+            outcome.line = std::move(answer.moves);
             break;
         }
     }

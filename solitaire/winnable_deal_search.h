@@ -32,6 +32,8 @@ struct WinnableDealJob {
 struct WinnableDealOutcome {
     // The first deal proved won; none when no deal was in time.
     std::optional<std::uint64_t> winnable;
+    // Its winning line from the table as dealt: the pane and the first hint need no search.
+    std::vector<SolverMove> line;
     // The deal tried last: dealt as it is when none was proved won.
     std::uint64_t lastTried = 0;
     std::size_t tried = 0;

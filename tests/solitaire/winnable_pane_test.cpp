@@ -367,6 +367,58 @@ TEST_F(WinnablePaneTest, AHintOnATableThePaneFoundLostSearchesOnlyWhatUndoReache
     EXPECT_EQ(PaneText(), NotWinnableText);
 }
 
+// A deal drawn as winnable comes with its winning line: the pane says "Winnable" at once and
+// the first hint marks the line's first move, no search run for either.
+TEST_F(WinnablePaneTest, AWinnableDealDrawnIsWinnableAtOnceAndItsLineIsTheFirstHint) {
+    UseStandIn();
+    UseDealCardsSolver([](eGameId, std::uint16_t, const DealCards&, const SearchBudget&) {
+        return Answer(Verdict::Won, {Move(Column7, 0, Column1), Move(HandPile, 0, HandPile)});
+    });
+    StoreInteger("", ShowWinnableSetting, 1);
+    StoreInteger("", WinnableDealsSetting, 1);
+    StartProgram();
+    SolFrame().WaitForDraw();
+    Settle();
+    ASSERT_EQ(SolFrame().DealInPlayKind(), DealKind::Winnable);
+    EXPECT_EQ(PaneText(), WinnableText);
+    EXPECT_FALSE(SolFrame().Solver().Searching());
+    PressHint();
+    ASSERT_TRUE(SolFrame().Solver().MarkedMove());
+    EXPECT_EQ(SolFrame().Solver().MarkedMove()->from, Column7);
+    EXPECT_EQ(SolFrame().Solver().MarkedMove()->to, Column1);
+    EXPECT_EQ(searches.load(), 0);
+    UseDealCardsSolver(nullptr);
+}
+
+// With the real solver the drawn deal's line wins from the table as dealt: Finish, offered
+// before any search of the table, plays it to the end.
+TEST_F(WinnablePaneTest, TheLineADealWasDrawnWithWinsItsTable) {
+    UseTableSolver([this](eGameId game, std::uint16_t variation, const TableState& table,
+                          const SearchBudget& b) {
+        ++searches;
+        return RealAnswer(game, variation, table, b);
+    });
+    StoreInteger("", ShowWinnableSetting, 1);
+    StoreInteger("", WinnableDealsSetting, 1);
+    for (const eGameId game : {GID_GOLF, GID_KLONDIKE, GID_PYRAMID}) {
+        StoreInteger("", GameIdSetting, game);
+        searches = 0;
+        StartModules();
+        StartProgram();
+        SolFrame().WaitForDraw();
+        Settle();
+        ASSERT_EQ(SolFrame().DealInPlayKind(), DealKind::Winnable) << int(game);
+        EXPECT_EQ(PaneText(), WinnableText) << int(game);
+        EXPECT_EQ(searches.load(), 0) << int(game);
+        ASSERT_EQ(GameMenuState(CM_FINISH) & MF_GRAYED, 0u) << int(game);
+        SeenModal won;
+        AnswerNextModal(won);
+        Command(CM_FINISH);
+        EXPECT_TRUE(won.Shows("You won this game!")) << int(game);
+        QuitProgram();
+    }
+}
+
 // The real solver on Golf deals it wins and loses, and on a table the player lost.
 TEST_F(WinnablePaneTest, TheRealSolverTellsAWonDealFromALostOne) {
     std::optional<std::uint64_t> won;
