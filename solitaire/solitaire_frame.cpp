@@ -331,6 +331,7 @@ bool TSolFrm::StartWinnableDraw(eGameId id, std::uint16_t variation) {
     // From the deal the shuffle would have given.
     const std::uint64_t first = SeedOfNow();
     job.candidates = DealsNumberedFrom(first, WinnableDealCandidates);
+    job.threads = WinnableDealThreads();
     if (!drawing) {
         drawing = std::make_unique<BackgroundWork<WinnableDealOutcome>>(Handle,
                                                                         WM_WINNABLE_DEAL_DRAWN);

@@ -1,6 +1,7 @@
 // Deals the solver proves winnable: deal numbers tried in turn, each with a short budget,
 // until one is shown to be won. A deal the search cannot decide in its budget is passed over
-// like a lost one: only proven deals are given.
+// like a lost one: only proven deals are given. Several deals are searched at once, on
+// threads of their own, and the answer is still the first deal proved won.
 #pragma once
 
 #include <atomic>
@@ -13,11 +14,13 @@
 #include "solitaire/game_catalogue.h"
 
 // How long one deal may be searched, and all of them together before the last one tried is
-// dealt as it is; how many deals are made ready to be tried; what one search may hold.
+// dealt as it is; how many deals are made ready to be tried; what the searches under way may
+// hold together (each its share); at most how many run at once.
 inline constexpr double WinnableDealSeconds = 0.5;
 inline constexpr double WinnableDrawSeconds = 5.0;
 inline constexpr std::size_t WinnableDealCandidates = 256;
 inline constexpr std::size_t WinnableDealBytes = std::size_t(256) << 20;
+inline constexpr std::size_t WinnableDealMaxThreads = 4;
 
 struct WinnableDealJob {
     eGameId game = GID_STANDARD;
@@ -27,6 +30,8 @@ struct WinnableDealJob {
     double secondsEach = WinnableDealSeconds;
     double secondsInAll = WinnableDrawSeconds;
     std::size_t memoryBytes = WinnableDealBytes;
+    // Deals searched at once.
+    std::size_t threads = 1;
 };
 
 struct WinnableDealOutcome {
@@ -39,8 +44,17 @@ struct WinnableDealOutcome {
     std::size_t tried = 0;
 };
 
-// Runs on the calling thread; what the drawing thread does, apart for the tests and the bench.
+// Runs from the calling thread, which starts the job's threads and waits for them; what the
+// drawing thread does, apart for the tests and the bench. `cancel` stops every search within
+// a few milliseconds.
 WinnableDealOutcome FindWinnableDeal(const WinnableDealJob& job, const std::atomic<bool>& cancel);
+
+// How many deals the program searches at once: a core left to the window, at most
+// WinnableDealMaxThreads.
+std::size_t WinnableDealThreads();
+// Tests: that many from now on (the stand-in solvers that answer by the order they are asked
+// want one); 0 brings the machine's figure back.
+void UseWinnableDealThreads(std::size_t threads);
 
 // The deals numbered first, first + 1, ... (count of them), each with its deck. Uses the
 // program's one generator, so it runs on the program's thread; the generator is left where it

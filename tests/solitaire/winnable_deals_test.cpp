@@ -60,9 +60,15 @@ private:
 
 class WinnableDealsTest : public SolitaireTest {
 protected:
+    // The stand-ins here answer by the order they are asked, which only one thread keeps.
+    void SetUp() override {
+        UseWinnableDealThreads(1);
+        SolitaireTest::SetUp();
+    }
     void TearDown() override {
         UseDealCardsSolver(nullptr);
         SolitaireTest::TearDown();
+        UseWinnableDealThreads(0);
     }
     // A stand-in that proves won only the deal `offset` places after the first it is asked
     // about, and answers `others` for the rest.
@@ -233,6 +239,101 @@ TEST(WinnableDealSearch, StopsWhenItsTimeIsUp) {
     EXPECT_LT(outcome.tried, 64u);
     EXPECT_EQ(outcome.lastTried, 1000 + outcome.tried - 1);
     EXPECT_EQ(over.load(), 0);
+}
+
+// Several deals searched at once: the answer, its line and the count tried are still those
+// of the first deal proved won, whichever search ends first (here a higher deal proved won
+// while a lower one is still searched, and a lower one that runs out late); no more than the
+// threads at once, and each search holds its share of the memory.
+TEST(WinnableDealSearch, SearchedAtOnceTheFirstProvedWonIsStillTheAnswer) {
+    const struct {
+        const char* name;
+        std::vector<Verdict> verdicts;  // of deals 1000, 1001, ...; Lost after them
+        std::vector<int> sleepMs;       // how long each one's search takes
+        std::uint64_t winnable;
+    } cases[] = {
+        {"AHigherOneProvedFirst", {Verdict::Lost, Verdict::Won, Verdict::Lost, Verdict::Won}, {0, 60, 0, 0}, 1001},
+        {"ALowerOneRunsOutLate", {Verdict::Undecided, Verdict::Won, Verdict::Won}, {60, 0, 0}, 1001},
+        {"TheFirst", {Verdict::Won, Verdict::Won}, {60, 0}, 1000},
+    };
+    for (const auto& c : cases) {
+        WinnableDealJob job;
+        job.game = GID_GOLF;
+        job.candidates = DealsNumberedFrom(1000, 16);
+        job.threads = 4;
+        std::atomic<int> running{0}, most{0}, wrongShare{0};
+        UseDealCardsSolver([&](eGameId, std::uint16_t, const DealCards& deal, const SearchBudget& b) {
+            const int now = running.fetch_add(1) + 1;
+            for (int m = most.load(); now > m && !most.compare_exchange_weak(m, now);) {
+            }
+            if (b.memoryBytes != WinnableDealBytes / 4) wrongShare.fetch_add(1);
+            const std::size_t i = std::size_t(deal.number - 1000);
+            const int ms = i < c.sleepMs.size() ? c.sleepMs[i] : 0;
+            for (int t = 0; t < ms && !b.cancel->load(); ++t) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            SearchAnswer a = Answer(i < c.verdicts.size() ? c.verdicts[i] : Verdict::Lost);
+            if (a.verdict == Verdict::Won) a.moves = {SolverMove{0, 0, 0, 0, std::to_string(deal.number)}};
+            running.fetch_sub(1);
+            return a;
+        });
+        const std::atomic<bool> cancel{false};
+        const WinnableDealOutcome outcome = FindWinnableDeal(job, cancel);
+        UseDealCardsSolver(nullptr);
+        ASSERT_TRUE(outcome.winnable) << c.name;
+        EXPECT_EQ(*outcome.winnable, c.winnable) << c.name;
+        ASSERT_EQ(outcome.line.size(), 1u) << c.name;
+        EXPECT_EQ(outcome.line[0].text, std::to_string(c.winnable)) << c.name;
+        EXPECT_EQ(outcome.tried, c.winnable - 1000 + 1) << c.name;
+        EXPECT_EQ(outcome.lastTried, c.winnable) << c.name;
+        EXPECT_LE(most.load(), 4) << c.name;
+        EXPECT_EQ(wrongShare.load(), 0) << c.name;
+    }
+}
+
+// The threads' searches run at once (none here ends before the cancel), and the job's cancel
+// stops every one of them.
+TEST(WinnableDealSearch, CancelStopsEverySearchAtOnce) {
+    WinnableDealJob job;
+    job.game = GID_GOLF;
+    job.candidates = DealsNumberedFrom(1000, 16);
+    job.threads = 4;
+    job.secondsEach = 60;
+    job.secondsInAll = 60;
+    std::atomic<int> started{0}, stopped{0};
+    UseDealCardsSolver([&](eGameId, std::uint16_t, const DealCards&, const SearchBudget& b) {
+        started.fetch_add(1);
+        while (!b.cancel->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stopped.fetch_add(1);
+        return Answer(Verdict::Undecided);
+    });
+    std::atomic<bool> cancel{false};
+    WinnableDealOutcome outcome;
+    std::thread draw([&] { outcome = FindWinnableDeal(job, cancel); });
+    for (int i = 0; i < 5000 && started.load() < 4; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(started.load(), 4);
+    cancel = true;
+    draw.join();
+    UseDealCardsSolver(nullptr);
+    EXPECT_EQ(stopped.load(), 4);
+    EXPECT_FALSE(outcome.winnable);
+}
+
+// The program's own count: one core left to the window, at most four.
+TEST(WinnableDealSearch, ThreadsLeaveACoreToTheWindow) {
+    const std::size_t cores = std::thread::hardware_concurrency();
+    const std::size_t threads = WinnableDealThreads();
+    EXPECT_GE(threads, 1u);
+    EXPECT_LE(threads, WinnableDealMaxThreads);
+    if (cores > 1) {
+        EXPECT_LT(threads, cores);
+    }
+    UseWinnableDealThreads(2);
+    EXPECT_EQ(WinnableDealThreads(), 2u);
+    UseWinnableDealThreads(0);
+    EXPECT_EQ(WinnableDealThreads(), threads);
 }
 
 // Restart deals the same cards and Select Deal the deal of its number, neither searched.
