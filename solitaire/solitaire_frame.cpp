@@ -149,11 +149,15 @@ void TSolFrm::BuildGameMenu() {
 LRESULT TSolFrm::OnCommand(std::uint16_t commandId) {
     if (solving && LeavesTheTable(commandId)) solving->Cancel();
     // While a deal is drawn there is no table to play on: only another deal or quitting is
-    // heard, and each stops the draw at once. A new deal is drawn again from the start.
+    // heard, and each stops the draw at once. New asks for another deal than the one coming,
+    // so the next draw starts from the deal after the one this draw started from, as a second
+    // New without the option would deal it.
     if (draw && (commandId == CM_NEW || commandId == CM_EXIT || IsGameCommand(commandId))) {
         const eGameId game = draw->game;
+        const std::uint64_t first = draw->firstNumber;
         CancelDraw();
         if (commandId == CM_NEW) {
+            PassOverDeal(first);
             SelectGame(game);
             return 0;
         }

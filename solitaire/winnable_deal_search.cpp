@@ -141,3 +141,5 @@ std::vector<DealCards> DealsNumberedFrom(std::uint64_t first, std::size_t count)
     SeedRandom(now);
     return deals;
 }
+
+void PassOverDeal(std::uint64_t number) { SeededDeck(number); }

@@ -60,3 +60,6 @@ void UseWinnableDealThreads(std::size_t threads);
 // program's one generator, so it runs on the program's thread; the generator is left where it
 // stood.
 std::vector<DealCards> DealsNumberedFrom(std::uint64_t first, std::size_t count);
+// The program's generator left where shuffling that deal leaves it, as if it had been dealt:
+// the next deal is then the one that would have followed it.
+void PassOverDeal(std::uint64_t number);

@@ -106,6 +106,9 @@ protected:
     }
 
     AskedDeals asked;
+    // Lets a stand-in's search end; in the fixture, so a search still running at the end
+    // finds it there.
+    std::atomic<bool> released{false};
 };
 
 TEST_F(WinnableDealsTest, TheItemFollowsQuickDealsIsOffAtFirstAndIsStored) {
@@ -562,6 +565,43 @@ TEST_F(WinnableDealsTest, AnotherDealOrQuittingStopsTheDrawAtOnce) {
 
     QuitProgram();
     EXPECT_EQ(search.stopped.load(), 3);
+}
+
+// New during a draw asks for another deal than the one coming: the next draw starts from the
+// deal a second New would give with the option off, not from the same deal again.
+TEST_F(WinnableDealsTest, NewDuringADrawMovesOnToTheNextDeal) {
+    UseDealCardsSolver([this](eGameId, std::uint16_t, const DealCards& deal, const SearchBudget& b) {
+        asked.Note(deal.number);
+        while (!b.cancel->load() && !released.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return Answer(released.load() ? Verdict::Won : Verdict::Undecided);
+    });
+    auto waitForAsked = [this](std::size_t count) {
+        for (int i = 0; i < 5000 && asked.Numbers().size() < count; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_GE(asked.Numbers().size(), count);
+    };
+    StoreInteger("", WinnableDealsSetting, 1);
+    StartProgram();
+    waitForAsked(1);
+    const std::uint64_t first = asked.Numbers().front();
+    testing_::PressKey(VK_F2);
+    Settle();
+    waitForAsked(2);
+    const std::uint64_t second = asked.Numbers()[1];
+    EXPECT_NE(second, first);
+    released = true;
+    FinishDraw();
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(Game()->DealNumber(), second);
+
+    Command(CM_WINNABLE_DEALS);
+    ChooseNextDeal(first);
+    Command(CM_NEW);
+    Command(CM_NEW);
+    EXPECT_EQ(Game()->DealNumber(), second);
 }
 
 // The draw that ends deals; one that is no longer the draw under way deals nothing.
