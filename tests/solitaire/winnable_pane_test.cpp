@@ -155,6 +155,9 @@ TEST_F(WinnablePaneTest, SaysWinnableNotWinnableOrNothingAfterEachMove) {
     UseStandIn();
     StoreInteger("", ShowWinnableSetting, 1);
     StartProgram();
+    // The first deal's answer taken in before the first move, so each move's line is the one
+    // the case before found, whatever the search thread's speed.
+    AnswerIn();
     const struct {
         Verdict verdict;
         const char* said;
