@@ -2,7 +2,10 @@
 // lost, and undecided when the budget is too small.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "rules/gaps_rules.h"
+#include "rules/golf_rules.h"
 #include "solver/gaps_solver.h"
 #include "solver/golf_solver.h"
 #include "solver/pyramid_solver.h"
@@ -62,6 +65,33 @@ TEST(GolfSolver, ATableTooBigForTheMemoryIsUndecided) {
     const SearchAnswer a = SolveGolf(GolfPosition::FromDeck(SeededDeck(3)), Tiny());
     EXPECT_EQ(a.verdict, Verdict::Undecided);
     EXPECT_EQ(SolveGolf(GolfPosition::FromDeck(SeededDeck(3)), {}).verdict, Verdict::Lost);
+}
+
+// A search stopped short, by memory or by a cancel, offers the move it was on as its guess: one
+// move that may be made from the start.
+TEST(GolfSolver, AnUndecidedSearchGuessesAMoveThatMayBeMade) {
+    const GolfPosition start = GolfPosition::FromDeck(SeededDeck(3));
+    const std::atomic<bool> cancelled{true};
+    SearchBudget cancel;
+    cancel.cancel = &cancelled;
+    for (const SearchBudget& budget : {Tiny(), cancel}) {
+        const SearchAnswer a = SolveGolf(start, budget);
+        ASSERT_EQ(a.verdict, Verdict::Undecided);
+        ASSERT_EQ(a.guess.size(), 1u);
+        const SolverMove& m = a.guess[0];
+        EXPECT_FALSE(m.text.empty());
+        if (m.kind == GolfTurnHand) {
+            EXPECT_EQ(m.from, GolfPosition::HandPile);
+            EXPECT_FALSE(start.hand.empty());
+        } else {
+            ASSERT_EQ(m.kind, GolfColumnToWaste);
+            ASSERT_LT(m.from, GolfPosition::Columns);
+            const auto& column = start.columns[m.from];
+            ASSERT_FALSE(column.empty());
+            EXPECT_TRUE(PlaysOnGolfWaste(column.back(), start.waste.back()));
+        }
+    }
+    EXPECT_TRUE(SolveGolf(start, {}).guess.empty());
 }
 
 TEST(GolfSolver, PilesThatAreNoGolfTableAreRefused) {
