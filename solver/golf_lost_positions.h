@@ -1,8 +1,9 @@
 // The Golf positions a search has proved lost, each kept whole in one 32-bit word: its 25-bit
 // key (the columns' heights and the waste's top rank, which say the whole position but for the
 // hand) and the most hand cards with which it was lost. Two positions share an entry only when
-// their keys are equal, so no collision can change an answer. Small at first (a few KB, so a
-// short search pays almost nothing to set it up), doubled as it fills, never past the bytes it
+// their keys are equal, so no collision can change an answer. At most a quarter full, so that
+// a look rarely passes more than one slot; it starts at 512 KB, room for most deals' searches
+// (growing copies every entry), doubles as it fills, and never takes more than the bytes it
 // is allowed.
 #pragma once
 
@@ -15,7 +16,11 @@ public:
     static constexpr int KeyBits = 25;
     static constexpr int MostHand = 63;
 
-    explicit GolfLostPositions(std::size_t maxBytes) : maxBytes_(maxBytes) { Allocate(InitialSlots); }
+    explicit GolfLostPositions(std::size_t maxBytes) : maxBytes_(maxBytes) {
+        std::size_t slots = InitialSlots;
+        while (slots > SmallestSlots && slots * sizeof(std::uint32_t) > maxBytes) slots /= 2;
+        Allocate(slots);
+    }
 
     // Where a position's search starts: its slot, good until the table next grows.
     struct Place {
@@ -37,7 +42,7 @@ public:
     bool Record(std::uint32_t key, int handLeft, Place place) {
         std::size_t at = place.slots == slots_ ? Find(key, place.slot) : Find(key, Start(key));
         if (table_[at] == 0) {
-            if ((count_ + 1) * 2 > slots_) {
+            if ((count_ + 1) * 4 > slots_) {
                 if (!Grow()) return false;
                 at = Find(key, Start(key));
             }
@@ -55,7 +60,8 @@ public:
 private:
     static constexpr int HandBits = 6;
     static constexpr std::uint32_t HandMask = (1u << HandBits) - 1;
-    static constexpr std::size_t InitialSlots = 1024;
+    static constexpr std::size_t InitialSlots = std::size_t(1) << 17;
+    static constexpr std::size_t SmallestSlots = 64;
     static_assert(KeyBits + 1 + HandBits <= 32 && MostHand <= int(HandMask));
 
     // A tag bit above the key, so that no entry is all zeros (the empty slot).
