@@ -70,7 +70,7 @@ public:
 
     SearchAnswer Run() {
         SearchAnswer answer;
-        const Outcome outcome = Unbalanced() || ShortOfPartners(0) || ShortOfPartners(1) ? Outcome::Lost : Search(-1, 0);
+        const Outcome outcome = Unbalanced() || ShortOfPartners(0) || ShortOfPartners(1) ? Outcome::Lost : Search(0);
         answer.states = lost_.Size();
         if (outcome == Outcome::Won) {
             answer.verdict = Verdict::Won;
@@ -143,16 +143,15 @@ private:
     // hand is lost with fewer too, and the table keeps, for each columns-and-waste, the most
     // hand cards with which it was lost.
     //
-    // `gone` is the rank of the card the move here took out of play (the waste's old top), or
-    // -1; `depth` is the number of moves made from the start.
-    Outcome Search(int gone, int depth) {
+    // `depth` is the number of moves made from the start. The counting bounds (Unbalanced,
+    // ShortOfPartners) are asked before a move is made, so a position searched here meets them.
+    Outcome Search(int depth) {
         if (columnCards_ == 0) {
             // The rest of the hand turns onto the waste whatever it holds.
             winDepth_ = depth;
             winHand_ = handLeft_;
             return Outcome::Won;
         }
-        if (Unbalanced()) return Outcome::Lost;
         const std::uint32_t key = heightsKey_ | std::uint32_t(top_) << (3 * Columns);
         const GolfLostPositions::Place place = lost_.Look(key);
         if (lost_.LostWith(place) >= handLeft_) return Outcome::Lost;
@@ -160,18 +159,23 @@ private:
             stopped_ = true;
             return Outcome::Stopped;
         }
-        if (gone < 0 || gone == KING_PIP || !ShortOfPartners(gone % 2)) {
-            const Outcome outcome = Explore(depth);
-            if (outcome != Outcome::Lost) return outcome;
-        }
+        const Outcome outcome = Explore(depth);
+        if (outcome != Outcome::Lost) return outcome;
         // Lost all the same when the table is full; the search stops above.
         if (depth > 0 && !lost_.Record(key, handLeft_, place)) stopped_ = true;
         return Outcome::Lost;
     }
 
-    // The moves in the order ColumnMoves gives, then the hand. A child that comes back lost
-    // while the search is stopping had the table fill as it ended; this position is not
-    // searched to the end, so it is not lost.
+    // The moves in the order ColumnMoves gives, then the hand; those after which a counting
+    // bound fails are lost without a look. A child that comes back lost while the search is
+    // stopping had the table fill as it ended; this position is not searched to the end, so it
+    // is not lost.
+    //
+    // Every move takes the waste's old top out of play, and ShortOfPartners then needs asking
+    // again on the chain that top fed. Turning the hand leaves exactly the cards to play onto
+    // that taking the top away would (the turned card moves from the hand to the waste); a
+    // column move leaves as many or more, and one column card fewer. So when turning passes,
+    // every move passes, and the chain is counted once here for them all.
     Outcome Explore(int depth) {
         const std::uint8_t old = top_;
         int tried = 0;
@@ -183,6 +187,12 @@ private:
             if (depth == 0) rootGuess_ = tried + (outcome == Outcome::Lost);
             return true;
         };
+        bool partners = old >= KING_PIP;
+        if (!partners) {
+            top_ = NoTop;
+            partners = !ShortOfPartners(old % 2);
+            top_ = old;
+        }
         std::array<std::uint8_t, Columns> order{};
         bool turn = true;
         const int count = ColumnMoves(order, turn);
@@ -195,7 +205,8 @@ private:
             AddColumnCard(rank, -1);
             top_ = rank;
             line_[std::size_t(depth)] = std::uint8_t(c);
-            const Outcome outcome = Search(old, depth + 1);
+            const bool bounded = Unbalanced() || (!partners && ShortOfPartners(old % 2));
+            const Outcome outcome = bounded ? Outcome::Lost : Search(depth + 1);
             top_ = old;
             AddColumnCard(rank, 1);
             heightsKey_ += 1u << (3 * c);
@@ -206,7 +217,7 @@ private:
             --handLeft_;
             top_ = handRank_[std::size_t(handLeft_)];
             line_[std::size_t(depth)] = HandMove;
-            const Outcome outcome = Search(old == NoTop ? -1 : old, depth + 1);
+            const Outcome outcome = !partners || Unbalanced() ? Outcome::Lost : Search(depth + 1);
             ++handLeft_;
             top_ = old;
             if (settled(outcome)) return outcome == Outcome::Won ? outcome : Outcome::Stopped;
@@ -294,7 +305,7 @@ private:
     // A move leaves the cards that can be played onto unchanged but for the waste's old top,
     // which is gone (the card played or turned is on the waste now, no fewer), and the column
     // cards fewer or the same: only the chain fed by the old top's parity needs looking at
-    // again, and none when it was a King or there was none.
+    // again, and none when it was a King or there was none (see Explore).
     bool ShortOfPartners(int parity) const {
         const auto& hand = inHand_[std::size_t(handLeft_)];
         auto supply = [&](int pip) {
