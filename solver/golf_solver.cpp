@@ -105,6 +105,7 @@ private:
                 ++below_[std::size_t(c)][i + 1][rank];
             }
         }
+        for (int c = 0; c < Columns; ++c) SetTop(c, NoTop, height_[std::size_t(c)]);
         handLeft_ = int(position_.hand.size());
         for (std::size_t k = 0; k < position_.hand.size(); ++k) {
             const std::uint8_t rank = std::uint8_t(PipOf(position_.hand[k]));
@@ -132,6 +133,13 @@ private:
         } else {
             columnRanks_ |= std::uint16_t(1u << rank);
         }
+    }
+
+    // Column `c`, whose top card was of rank `was` (NoTop: none), now holds `height` cards.
+    void SetTop(int c, std::uint8_t was, int height) {
+        const auto bit = std::uint8_t(1u << c);
+        if (was != NoTop) topsOf_[was] = std::uint8_t(topsOf_[was] & ~bit);
+        if (height > 0) topsOf_[rank_[std::size_t(c)][std::size_t(height - 1)]] |= bit;
     }
 
     // Every move takes a card off the columns or the hand, so no position recurs on its own
@@ -203,11 +211,13 @@ private:
             height_[std::size_t(c)] = std::uint8_t(h - 1);
             heightsKey_ -= 1u << (3 * c);
             AddColumnCard(rank, -1);
+            SetTop(c, rank, h - 1);
             top_ = rank;
             line_[std::size_t(depth)] = std::uint8_t(c);
             const bool bounded = Unbalanced() || (!partners && ShortOfPartners(old % 2));
             const Outcome outcome = bounded ? Outcome::Lost : Search(depth + 1);
             top_ = old;
+            SetTop(c, h > 1 ? rank_[std::size_t(c)][h - 2u] : NoTop, h);
             AddColumnCard(rank, 1);
             heightsKey_ += 1u << (3 * c);
             height_[std::size_t(c)] = h;
@@ -248,12 +258,12 @@ private:
     int ColumnMoves(std::array<std::uint8_t, Columns>& order, bool& turn) const {
         if (top_ == NoTop) return 0;
         int count = 0;
-        const std::uint16_t playable = follows_[top_];
-        for (int c = 0; c < Columns; ++c) {
+        unsigned columns = 0;
+        for (std::uint16_t f = follows_[top_]; f != 0; f &= std::uint16_t(f - 1)) columns |= topsOf_[std::size_t(std::countr_zero(f))];
+        for (; columns != 0; columns &= columns - 1) {
+            const int c = std::countr_zero(columns);
             const std::uint8_t h = height_[std::size_t(c)];
-            if (h == 0) continue;
             const std::uint8_t rank = rank_[std::size_t(c)][h - 1u];
-            if (!(playable >> rank & 1u)) continue;
             if (turn && DeadEnd(c, rank)) turn = false;
             int at = count++;
             while (at > 0 && height_[order[std::size_t(at - 1)]] < h) {
@@ -369,6 +379,7 @@ private:
     std::uint8_t top_ = NoTop;
     int handLeft_ = 0;
     std::array<std::uint8_t, RANKS> columnCount_{};
+    std::array<std::uint8_t, RANKS> topsOf_{};  // by rank, the columns whose top card it is
     std::uint16_t columnRanks_ = 0;  // the ranks with a column card
     int columnCards_ = 0;
     int surplusEven_ = 0;
