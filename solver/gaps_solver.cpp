@@ -1,14 +1,14 @@
 #include "solver/gaps_solver.h"
 
 #include <algorithm>
-#include <queue>
+#include <deque>
 #include <utility>
 
 #include "solver/card_words.h"
 #include "solver/gaps_layout.h"
+#include "solver/gaps_layout_store.h"
 #include "solver/gaps_stubborn_moves.h"
 #include "solver/search_limits.h"
-#include "solver/visited_states.h"
 
 GapsPosition GapsPosition::FromDeck(const std::vector<TCard>& deck) {
     GapsPosition position;
@@ -42,15 +42,12 @@ std::optional<GapsPosition> GapsPosition::FromPiles(const std::vector<std::vecto
 namespace {
 
 using namespace gaps_solver;
-using Key = VisitedStates<5>::Key;
 
 // The rows are alike: the rules look only at a cell's column and at the card to its left.
-// Positions that differ only in the order of their rows are therefore won or lost alike, and
-// are stored as one: the rows sorted. Each row is 13 cells of six bits (the card's number plus
-// one, 0 for a gap), the four packed into five words; a row is never all gaps, so no key is all
-// zeros.
-Key KeyOf(const Layout& layout) {
-    std::array<std::pair<std::uint64_t, std::uint32_t>, Rows> rows{};
+// Layouts that differ only in the order of their rows are therefore won or lost alike, and are
+// stored as one, the rows sorted. `order[i]` is the row of the layout that comes i-th.
+std::array<int, Rows> SortedRows(const Layout& layout, std::array<std::pair<std::uint64_t, std::uint32_t>, Rows>& codes) {
+    std::array<int, Rows> order{};
     for (int row = 0; row < Rows; ++row) {
         std::uint64_t low = 0;
         std::uint32_t high = 0;
@@ -63,11 +60,18 @@ Key KeyOf(const Layout& layout) {
                 high |= std::uint32_t(code << (6 * (c - 10)));
             }
         }
-        rows[std::size_t(row)] = {low, high};
+        codes[std::size_t(row)] = {low, high};
+        order[std::size_t(row)] = row;
     }
-    std::sort(rows.begin(), rows.end());
-    // Each row as 78 bits: 60 of `low` then 18 of `high`, written one after another.
-    Key key{};
+    std::sort(order.begin(), order.end(), [&codes](int a, int b) { return codes[std::size_t(a)] < codes[std::size_t(b)]; });
+    return order;
+}
+
+LayoutKey KeyOf(const Layout& layout) {
+    std::array<std::pair<std::uint64_t, std::uint32_t>, Rows> codes{};
+    const std::array<int, Rows> order = SortedRows(layout, codes);
+    // Each row as 78 bits, 60 of `low` then 18 of `high`: its 13 codes in order.
+    LayoutKey key{};
     int bit = 0;
     auto put = [&key, &bit](std::uint64_t value, int width) {
         for (int done = 0; done < width;) {
@@ -79,11 +83,25 @@ Key KeyOf(const Layout& layout) {
             done += take;
         }
     };
-    for (const auto& [low, high] : rows) {
-        put(low, 60);
-        put(high, 18);
+    for (int row : order) {
+        put(codes[std::size_t(row)].first, 60);
+        put(codes[std::size_t(row)].second, 18);
     }
     return key;
+}
+
+// The sorted layout a key stands for.
+Layout LayoutOf(const LayoutKey& key) {
+    Layout layout;
+    for (int cell = 0; cell < Cells; ++cell) {
+        const int bit = 6 * cell, word = bit / 64, at = bit % 64;
+        std::uint64_t code = key[std::size_t(word)] >> at;
+        if (at > 58) code |= key[std::size_t(word + 1)] << (64 - at);
+        code &= 63;
+        layout.cells[std::size_t(cell)] = code == 0 ? Gap : std::uint8_t(code - 1);
+    }
+    layout.Place();
+    return layout;
 }
 
 // A won layout has each card in the column of its rank, after the card one below it in suit,
@@ -111,23 +129,45 @@ bool IsDeadlocked(const Layout& layout, const std::array<bool, Cards>& stuck) {
     return false;
 }
 
-// How promising a layout looks: the cards in sequence from the first column, less the gaps
-// nothing can fill now. It only chooses which layout is looked at next.
+// How promising a layout looks: the cards in sequence from the first column, 0 to 48. It only
+// chooses which layout is looked at next. (Counting the gaps nothing can fill now against it
+// found fewer wins in the same time.)
+constexpr int MostPromise = (Columns - 1) * Rows;
 int Promise(const Layout& layout) {
     int score = 0;
-    for (int row = 0; row < Rows; ++row) score += 16 * layout.RunLength(row);
-    for (int cell = 0; cell < Cells; ++cell) {
-        if (layout.cells[std::size_t(cell)] != Gap || ColumnOf(cell) == 0) continue;
-        const std::uint8_t left = layout.cells[std::size_t(cell - 1)];
-        if (left == Gap || IsKing(left)) score -= ColumnOf(cell) == Columns - 1 ? 0 : 4;
-    }
+    for (int row = 0; row < Rows; ++row) score += layout.RunLength(row);
     return score;
 }
+
+// The layouts met and not yet looked at, by promise, the earliest met first among equals.
+class OpenLayouts {
+public:
+    void Push(int promise, std::uint32_t entry) {
+        buckets_[std::size_t(promise)].push_back(entry);
+        best_ = std::max(best_, promise);
+        ++count_;
+    }
+    bool Empty() const { return count_ == 0; }
+    std::uint32_t Pop() {
+        while (buckets_[std::size_t(best_)].empty()) --best_;
+        const std::uint32_t entry = buckets_[std::size_t(best_)].front();
+        buckets_[std::size_t(best_)].pop_front();
+        --count_;
+        return entry;
+    }
+    // A deque keeps its entries in blocks; a tenth more for them.
+    std::size_t Bytes() const { return count_ * sizeof(std::uint32_t) * 11 / 10 + sizeof(buckets_); }
+
+private:
+    std::array<std::deque<std::uint32_t>, MostPromise + 1> buckets_;
+    int best_ = 0;
+    std::size_t count_ = 0;
+};
 
 class GapsSearch {
 public:
     GapsSearch(const GapsPosition& position, const SearchBudget& budget)
-        : limits_(budget), visited_(budget.memoryBytes / 2), memoryBytes_(budget.memoryBytes) {
+        : limits_(budget), store_(budget.memoryBytes), memoryBytes_(budget.memoryBytes) {
         for (int i = 0; i < Cells; ++i) {
             const TCard card = position.cells[std::size_t(i)];
             start_.cells[std::size_t(i)] = card == NO_CARD ? Gap : Number(card);
@@ -138,7 +178,7 @@ public:
     SearchAnswer Run() {
         SearchAnswer answer;
         answer.verdict = Search();
-        answer.states = visited_.Size();
+        answer.states = store_.Size();
         answer.seconds = limits_.Seconds();
         if (answer.verdict == Verdict::Won) answer.moves = Words(line_);
         if (answer.verdict == Verdict::Undecided) answer.guess = Words(guess_);
@@ -155,7 +195,6 @@ private:
                      std::array<Step, MostMoves>& moves) {
         int count = layout.Moves(moves);
         count = StubbornMoves(layout, stuck, moves, count);
-
         std::array<int, Rows> runs{};
         for (int row = 0; row < Rows; ++row) runs[std::size_t(row)] = layout.RunLength(row);
         std::array<std::pair<int, Step>, MostMoves> ranked{};
@@ -178,15 +217,10 @@ private:
         return count;
     }
 
-    struct Node {
-        std::array<std::uint8_t, Cells> cells;
-        std::uint32_t parent;
-        Step move;
-    };
-
-    std::vector<Step> PathTo(const std::vector<Node>& nodes, std::uint32_t index) const {
+    // The moves from the first layout to an entry, each in the cells of its sorted layout.
+    std::vector<Step> PathTo(std::uint32_t entry) const {
         std::vector<Step> path;
-        for (std::uint32_t at = index; at != 0; at = nodes[at].parent) path.push_back(nodes[at].move);
+        for (std::uint32_t at = entry; at != 0; at = store_[at].parent) path.push_back(store_[at].move);
         std::reverse(path.begin(), path.end());
         return path;
     }
@@ -195,62 +229,54 @@ private:
     // next. Every layout reached is stored and looked at once, so when none is left unseen the
     // whole reachable space (of the moves worth playing) has been searched and the deal is lost.
     Verdict Search() {
-        Layout layout = start_;
-        if (layout.IsWon()) return Verdict::Won;
-        if (visited_.Add(KeyOf(layout)) == VisitedStates<5>::Added::Full) return Verdict::Undecided;
-        if (IsDeadlocked(layout, layout.StuckCards())) return Verdict::Lost;
-        std::vector<Node> nodes;
-        nodes.push_back(Node{layout.cells, 0, Step{}});
-        using Entry = std::pair<int, std::uint32_t>;
-        std::priority_queue<Entry> open;
-        open.push({Promise(layout), ~std::uint32_t(0)});
+        if (start_.IsWon()) return Verdict::Won;
+        if (store_.Add(KeyOf(start_), 0, Step{}) != LayoutStore::Added::New) return Verdict::Undecided;
+        OpenLayouts open;
+        open.Push(Promise(start_), 0);
         // The guess: the first move of the line the search was on.
-        auto outOfBudget = [&](std::uint32_t index, Step m) {
-            const std::vector<Step> path = PathTo(nodes, index);
+        auto outOfBudget = [&](std::uint32_t entry, Step m) {
+            const std::vector<Step> path = PathTo(entry);
             guess_.assign(1, path.empty() ? m : path.front());
             return Verdict::Undecided;
         };
-        while (!open.empty()) {
-            const std::uint32_t index = ~open.top().second;
-            open.pop();
-            layout.cells = nodes[index].cells;
-            layout.Place();
+        while (!open.Empty()) {
+            const std::uint32_t entry = open.Pop();
+            Layout layout = LayoutOf(store_[entry].key);
+            const std::array<bool, Cards> stuck = layout.StuckCards();
+            if (IsDeadlocked(layout, stuck)) continue;
             std::array<Step, MostMoves> moves{};
-            const int count = Moves(layout, layout.StuckCards(), moves);
+            const int count = Moves(layout, stuck, moves);
             for (int i = 0; i < count; ++i) {
                 const Step m = moves[std::size_t(i)];
                 layout.Apply(m);
                 if (layout.IsWon()) {
-                    line_ = PathTo(nodes, index);
+                    line_ = PathTo(entry);
                     line_.push_back(m);
                     return Verdict::Won;
                 }
-                const auto added = visited_.Add(KeyOf(layout));
-                const std::size_t bytes =
-                    visited_.Bytes() + nodes.capacity() * sizeof(Node) + open.size() * sizeof(Entry);
-                if (added == VisitedStates<5>::Added::Full || limits_.Exhausted() || bytes > memoryBytes_) {
-                    return outOfBudget(index, m);
-                }
-                if (added == VisitedStates<5>::Added::New && !IsDeadlocked(layout, layout.StuckCards())) {
-                    if (nodes.size() == nodes.capacity() &&
-                        visited_.Bytes() + 2 * nodes.capacity() * sizeof(Node) + open.size() * sizeof(Entry) >
-                            memoryBytes_) {
-                        return outOfBudget(index, m);
-                    }
-                    nodes.push_back(Node{layout.cells, index, m});
-                    open.push({Promise(layout), ~std::uint32_t(nodes.size() - 1)});
-                }
+                const auto added = store_.Add(KeyOf(layout), entry, m);
+                if (added == LayoutStore::Added::Full || limits_.Exhausted() ||
+                    store_.Bytes() + open.Bytes() > memoryBytes_)
+                    return outOfBudget(entry, m);
+                if (added == LayoutStore::Added::New) open.Push(Promise(layout), std::uint32_t(store_.Size() - 1));
                 layout.Undo(m);
             }
         }
         return Verdict::Lost;
     }
 
-    // A line in the player's words, played from the start.
+    // A line in the player's words, played from the start: each move is given in the cells of
+    // the sorted layout, so its rows are found again in the layout as it lies.
     std::vector<SolverMove> Words(const std::vector<Step>& path) const {
         std::vector<SolverMove> words;
         Layout layout = start_;
-        for (const Step& m : path) {
+        for (const Step& sorted : path) {
+            std::array<std::pair<std::uint64_t, std::uint32_t>, Rows> codes{};
+            const std::array<int, Rows> order = SortedRows(layout, codes);
+            auto cellOf = [&order](int cell) {
+                return std::uint8_t(order[std::size_t(RowOf(cell))] * Columns + ColumnOf(cell));
+            };
+            const Step m{cellOf(sorted.from), cellOf(sorted.to)};
             const TCard card = CardOf(layout.cells[m.from]);
             const int row = m.to / Columns + 1;
             std::string text = CardWords(card);
@@ -267,7 +293,7 @@ private:
     }
 
     SearchLimits limits_;
-    VisitedStates<5> visited_;
+    LayoutStore store_;
     std::size_t memoryBytes_;
     Layout start_;
     std::vector<Step> line_;

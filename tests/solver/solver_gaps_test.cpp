@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GapsAgainstPlainSearch, ::testing::Range(0u, 4u)
 TEST(GapsSolver, AnUndecidedSearchGuessesAMoveOfTheLayout) {
     const GapsPosition p = GapsPosition::FromDeck(SeededDeck(2));
     SearchBudget budget;
-    budget.memoryBytes = 64 * 1024;
+    budget.memoryBytes = 1 << 20;
     const SearchAnswer a = SolveGaps(p, budget);
     ASSERT_EQ(a.verdict, Verdict::Undecided);
     ASSERT_EQ(a.guess.size(), 1u);
