@@ -75,7 +75,12 @@ std::vector<GapsPosition> Layouts(std::uint32_t seed) {
     return layouts;
 }
 
+// The sanitizer build is a debug build, many times slower: it compares a fifth of the seeds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint32_t SeedsPerPart = 6;
+#else
 constexpr std::uint32_t SeedsPerPart = 30;
+#endif
 constexpr std::size_t PlainLayouts = 60000;
 
 class GapsAgainstPlainSearch : public ::testing::TestWithParam<std::uint32_t> {};
