@@ -92,7 +92,10 @@ TEST_P(GapsAgainstPlainSearch, EveryLayoutSmallEnoughHasTheSameAnswer) {
             const PlainAnswer plain =
                 PlainGapsSearch(std::vector<TCard>(p.cells.begin(), p.cells.end()), PlainLayouts);
             if (plain == PlainAnswer::TooBig) continue;
-            const Verdict solver = SolveGaps(p, {}).verdict;
+            // The answers are compared, not the speed: time enough for a loaded machine.
+            SearchBudget budget;
+            budget.seconds = 60;
+            const Verdict solver = SolveGaps(p, budget).verdict;
             EXPECT_EQ(solver, plain == PlainAnswer::Won ? Verdict::Won : Verdict::Lost)
                 << "seed " << seed;
             won += plain == PlainAnswer::Won;
