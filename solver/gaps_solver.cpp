@@ -1,7 +1,6 @@
 #include "solver/gaps_solver.h"
 
 #include <algorithm>
-#include <memory>
 #include <deque>
 #include <utility>
 
@@ -168,8 +167,7 @@ private:
 class GapsSearch {
 public:
     GapsSearch(const GapsPosition& position, const SearchBudget& budget)
-        : limits_(budget), store_(std::make_unique<LayoutStore>(budget.memoryBytes)),
-          memoryBytes_(budget.memoryBytes) {
+        : limits_(budget), store_(budget.memoryBytes), memoryBytes_(budget.memoryBytes) {
         for (int i = 0; i < Cells; ++i) {
             const TCard card = position.cells[std::size_t(i)];
             start_.cells[std::size_t(i)] = card == NO_CARD ? Gap : Number(card);
@@ -179,14 +177,8 @@ public:
 
     SearchAnswer Run() {
         SearchAnswer answer;
-        answer.verdict = DepthFirst(DepthFirstLayouts);
-        std::size_t states = store_->Size();
-        if (answer.verdict == Verdict::Undecided && !limits_.Exhausted()) {
-            store_ = std::make_unique<LayoutStore>(memoryBytes_);
-            answer.verdict = Search();
-            states += store_->Size();
-        }
-        answer.states = states;
+        answer.verdict = Search();
+        answer.states = store_.Size();
         answer.seconds = limits_.Seconds();
         if (answer.verdict == Verdict::Won) answer.moves = Words(line_);
         if (answer.verdict == Verdict::Undecided) answer.guess = Words(guess_);
@@ -228,66 +220,9 @@ private:
     // The moves from the first layout to an entry, each in the cells of its sorted layout.
     std::vector<Step> PathTo(std::uint32_t entry) const {
         std::vector<Step> path;
-        for (std::uint32_t at = entry; at != 0; at = (*store_)[at].parent) path.push_back((*store_)[at].move);
+        for (std::uint32_t at = entry; at != 0; at = store_[at].parent) path.push_back(store_[at].move);
         std::reverse(path.begin(), path.end());
         return path;
-    }
-
-    // Many deals are won by a plain dive, the moves tried in the order they are ranked, where
-    // best first would first look at every layout as promising; others only best first wins
-    // in time. So the search dives first, up to this many layouts (a few tenths of a second),
-    // and then starts again best first with what is left of the budget.
-    static constexpr std::size_t DepthFirstLayouts = 300000;
-
-    // Depth first until a win, the whole space (searched like best first, so as exact), or
-    // `most` layouts.
-    Verdict DepthFirst(std::size_t most) {
-        if (start_.IsWon()) return Verdict::Won;
-        if (store_->Add(KeyOf(start_), 0, Step{}) != LayoutStore::Added::New) return Verdict::Undecided;
-        struct Frame {
-            Layout layout;
-            std::uint32_t entry;
-            std::array<Step, MostMoves> moves;
-            int count;
-            int next;
-        };
-        std::vector<Frame> stack;
-        auto enter = [&](std::uint32_t entry) {
-            Frame f;
-            f.layout = LayoutOf((*store_)[entry].key);
-            f.entry = entry;
-            const std::array<bool, Cards> stuck = f.layout.StuckCards();
-            if (IsDeadlocked(f.layout, stuck)) return;
-            f.count = Moves(f.layout, stuck, f.moves);
-            f.next = 0;
-            stack.push_back(f);
-        };
-        enter(0);
-        while (!stack.empty()) {
-            Frame& f = stack.back();
-            if (f.next == f.count) {
-                stack.pop_back();
-                continue;
-            }
-            const Step m = f.moves[std::size_t(f.next++)];
-            Layout child = f.layout;
-            child.Apply(m);
-            if (ColumnOf(m.from) == Columns - 1 && child.IsWon()) {
-                line_ = PathTo(f.entry);
-                line_.push_back(m);
-                return Verdict::Won;
-            }
-            const std::uint32_t parent = f.entry;
-            const auto added = store_->Add(KeyOf(child), parent, m);
-            if (added == LayoutStore::Added::Full || limits_.Exhausted() || store_->Size() >= most ||
-                store_->Bytes() + stack.capacity() * sizeof(Frame) > memoryBytes_) {
-                // The guess: the first move of the line the dive was on.
-                guess_.assign(1, stack.front().moves[std::size_t(stack.front().next - 1)]);
-                return Verdict::Undecided;
-            }
-            if (added == LayoutStore::Added::New) enter(std::uint32_t(store_->Size() - 1));
-        }
-        return Verdict::Lost;
     }
 
     // Best first: of the layouts met and not yet looked at, the most promising is looked at
@@ -295,7 +230,7 @@ private:
     // whole reachable space (of the moves worth playing) has been searched and the deal is lost.
     Verdict Search() {
         if (start_.IsWon()) return Verdict::Won;
-        if (store_->Add(KeyOf(start_), 0, Step{}) != LayoutStore::Added::New) return Verdict::Undecided;
+        if (store_.Add(KeyOf(start_), 0, Step{}) != LayoutStore::Added::New) return Verdict::Undecided;
         OpenLayouts open;
         open.Push(Promise(start_), 0);
         // The guess: the first move of the line the search was on.
@@ -306,7 +241,7 @@ private:
         };
         while (!open.Empty()) {
             const std::uint32_t entry = open.Pop();
-            Layout layout = LayoutOf((*store_)[entry].key);
+            Layout layout = LayoutOf(store_[entry].key);
             const std::array<bool, Cards> stuck = layout.StuckCards();
             if (IsDeadlocked(layout, stuck)) continue;
             std::array<Step, MostMoves> moves{};
@@ -314,17 +249,16 @@ private:
             for (int i = 0; i < count; ++i) {
                 const Step m = moves[std::size_t(i)];
                 layout.Apply(m);
-                // A won layout has its gaps in the last column only.
-                if (ColumnOf(m.from) == Columns - 1 && layout.IsWon()) {
+                if (layout.IsWon()) {
                     line_ = PathTo(entry);
                     line_.push_back(m);
                     return Verdict::Won;
                 }
-                const auto added = store_->Add(KeyOf(layout), entry, m);
+                const auto added = store_.Add(KeyOf(layout), entry, m);
                 if (added == LayoutStore::Added::Full || limits_.Exhausted() ||
-                    store_->Bytes() + open.Bytes() > memoryBytes_)
+                    store_.Bytes() + open.Bytes() > memoryBytes_)
                     return outOfBudget(entry, m);
-                if (added == LayoutStore::Added::New) open.Push(Promise(layout), std::uint32_t(store_->Size() - 1));
+                if (added == LayoutStore::Added::New) open.Push(Promise(layout), std::uint32_t(store_.Size() - 1));
                 layout.Undo(m);
             }
         }
@@ -359,7 +293,7 @@ private:
     }
 
     SearchLimits limits_;
-    std::unique_ptr<LayoutStore> store_;
+    LayoutStore store_;
     std::size_t memoryBytes_;
     Layout start_;
     std::vector<Step> line_;

@@ -118,14 +118,14 @@ std::vector<ReplayCase> Parts(const std::string& name, eGameId game, std::uint32
     return cases;
 }
 
-// 268 Golf wins and 248 Pyramid wins; of Gaps, the 47 of the first 200 seeds won within a
-// 2 MB store.
+// 268 Golf wins and 248 Pyramid wins; of Gaps, the 35 of the first 200 seeds won within a
+// 3 MB store.
 INSTANTIATE_TEST_SUITE_P(Golf, SolverReplayTest, ::testing::ValuesIn(Parts("Golf", GID_GOLF, 8, 125)),
                          [](const auto& info) { return info.param.name; });
 INSTANTIATE_TEST_SUITE_P(Pyramid, SolverReplayTest, ::testing::ValuesIn(Parts("Pyramid", GID_PYRAMID, 16, 100)),
                          [](const auto& info) { return info.param.name; });
 INSTANTIATE_TEST_SUITE_P(Gaps, SolverReplayTest,
-                         ::testing::ValuesIn(Parts("Gaps", GID_GAPS, 4, 50, std::size_t(2) << 20)),
+                         ::testing::ValuesIn(Parts("Gaps", GID_GAPS, 4, 50, std::size_t(3) << 20)),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
