@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <type_traits>
 
 #include "rules/building_rules.h"
 #include "rules/klondike_rules.h"
 #include "solver/klondike_actions.h"
-#include "solver/visited_positions.h"
+#include "solver/key_writer.h"
+#include "solver/visited_states.h"
 
 namespace {
 
@@ -96,6 +98,7 @@ private:
     void BringForward(State& s, Card card, Log* log) const;
     void Generate(const State& s);
     PositionKey Key(const State& s) const;
+    static_assert(std::is_same_v<PositionKey, VisitedStates<4>::Key>);
     bool OutOfTime();
     std::size_t BytesInUse() const;
 
@@ -111,7 +114,7 @@ private:
     std::vector<Frame> stack;
     std::vector<KlondikeAction> moves;
     std::vector<std::uint16_t> priorities;
-    VisitedPositions visited;
+    VisitedStates<4> visited;
     std::uint64_t nodes = 0;
     std::string stopReason;
 };
@@ -509,7 +512,7 @@ SearchAnswer Search::Run() {
     Root(root, &rootLog);
     const auto finish = [&](Verdict verdict) {
         answer.verdict = verdict;
-        answer.states = visited.Count();
+        answer.states = visited.Size();
         answer.seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return answer;
@@ -530,7 +533,7 @@ SearchAnswer Search::Run() {
         return finish(Verdict::Won);
     };
     if (IsWon(root)) return won({});
-    if (visited.Insert(Key(root)) == VisitedPositions::Full) {
+    if (visited.Add(Key(root)) == VisitedStates<4>::Added::Full) {
         answer.note = "the memory budget ran out";
         return finish(Verdict::Undecided);
     }
@@ -557,9 +560,10 @@ SearchAnswer Search::Run() {
             for (const Frame& f : stack) line.push_back(moves[f.next - 1]);
             return won(line);
         }
-        const auto inserted = visited.Insert(Key(child), BytesInUse());
-        if (inserted == VisitedPositions::Present) continue;
-        if (inserted == VisitedPositions::Full) {
+        visited.SetOtherBytes(BytesInUse());
+        const auto inserted = visited.Add(Key(child));
+        if (inserted == VisitedStates<4>::Added::Seen) continue;
+        if (inserted == VisitedStates<4>::Added::Full) {
             answer.note = "the memory budget ran out";
             return finish(Verdict::Undecided);
         }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 
 template <int Words>
 class VisitedStates {
@@ -46,6 +47,10 @@ public:
 
     std::size_t Size() const { return count_; }
     std::size_t Bytes() const { return slots_ * SlotBytes; }
+
+    // What the caller holds beside the table (its stack, its move lists), counted against the
+    // same bytes whenever the table would grow.
+    void SetOtherBytes(std::size_t bytes) { otherBytes_ = bytes; }
 
 private:
     static constexpr std::size_t InitialSlots = 1024;
@@ -86,11 +91,22 @@ private:
     bool Grow() {
         const std::size_t bigger = slots_ * 2;
         // The old table is still held while the new one fills.
-        if ((bigger + slots_) * SlotBytes > maxBytes_) return false;
+        if ((bigger + slots_) * SlotBytes + otherBytes_ > maxBytes_) return false;
+        std::unique_ptr<Key[]> table;
+        std::unique_ptr<std::uint8_t[]> notes;
+        try {
+            table = std::make_unique<Key[]>(bigger); // value-initialised: all empty
+            notes = std::make_unique<std::uint8_t[]>(bigger);
+        } catch (const std::bad_alloc&) {
+            return false; // the system had less than the budget: the table is full
+        }
         std::unique_ptr<Key[]> old = std::move(table_);
         std::unique_ptr<std::uint8_t[]> oldNotes = std::move(notes_);
         const std::size_t oldSlots = slots_;
-        Allocate(bigger);
+        table_ = std::move(table);
+        notes_ = std::move(notes);
+        slots_ = bigger;
+        count_ = 0;
         for (std::size_t i = 0; i < oldSlots; ++i) {
             if (IsEmpty(old[i])) continue;
             const std::size_t at = Find(old[i]);
@@ -102,6 +118,7 @@ private:
     }
 
     std::size_t maxBytes_;
+    std::size_t otherBytes_ = 0;
     std::unique_ptr<Key[]> table_;
     std::unique_ptr<std::uint8_t[]> notes_;
     std::size_t slots_ = 0;
