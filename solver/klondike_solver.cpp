@@ -73,6 +73,70 @@ bool IsWon(const State& s) {
 
 bool GoesUp(const State& s, Card card) { return s.foundation[SuitIn(card)] == RankOf(card); }
 
+// The suits of the other colour, as the tableau's rule tells colours apart.
+struct OtherSuits {
+    std::uint8_t of[4][2] = {};
+    constexpr OtherSuits() {
+        for (int suit = 0; suit < 4; ++suit) {
+            int n = 0;
+            for (int other = 0; other < 4; ++other) {
+                if (IsOtherColour(MakeCard(ACE_PIP, TSuit(suit)), MakeCard(ACE_PIP, TSuit(other)))) {
+                    of[suit][n++ & 1] = std::uint8_t(other);
+                }
+            }
+        }
+    }
+};
+
+constexpr OtherSuits Others;
+
+// The foundations' kept cards: how many of each suit's lowest cards no winning line ever
+// needs back in the tableau. They are the largest set K of foundation cards, lowest first in
+// each suit, such that every card the tableau's rule lets onto a card of K is in K too, except
+// the Aces, which may go onto a kept Deuce: each suit's kept height h is at most its
+// foundation's height, and when h > 2, both suits of the other colour keep at least h - 1.
+//
+// Why no winning line needs them: take a winning line W from a position P whose foundations
+// hold K, and play W' beside it: W' makes every move of W that concerns no card of K, with
+// the cards of K cut off the runs it moves, except that an Ace W puts into the tableau (from
+// anywhere) goes to, or stays on, its foundation, and is cut off like K from then on until W
+// sends it up. In W the cards of K and those Aces lie only at the tops of columns: a card
+// that may go onto a card of K is a card of K or an Ace, and nothing goes onto an Ace. So
+// W's tableau less them is W''s tableau, a run W moves is a run in W' (a run less its top
+// cards), a top card W builds on is the same top in W', and W' has every space W has. Every
+// other card's foundation is as high in W' as in W, so the same cards go up and come back
+// down; W''s foundations are never lower than W's, and W' wins when W does, in no more moves.
+// W' never takes a card of K off the foundations. This holds in all three games, the Standard
+// game's cards back from the foundations too.
+//
+// So a card whose foundation it would join as a kept card goes up at once: the position with
+// it up keeps it, and W' from there wins wherever W from the position before did (W' drops
+// every move of that card). Nor is a kept card ever taken back down.
+void KeptHeights(const std::uint8_t* foundation, std::uint8_t* kept) {
+    for (int suit = 0; suit < 4; ++suit) kept[suit] = foundation[suit];
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int suit = 0; suit < 4; ++suit) {
+            const int low = std::min(kept[Others.of[suit][0]], kept[Others.of[suit][1]]) + 1;
+            const std::uint8_t most = std::uint8_t(std::max(2, low));
+            if (kept[suit] > most) {
+                kept[suit] = most;
+                changed = true;
+            }
+        }
+    }
+}
+
+// Whether the card, which fits its foundation, would be kept there.
+bool KeptWhenUp(const State& s, Card card) {
+    std::uint8_t foundation[4];
+    std::uint8_t kept[4];
+    std::memcpy(foundation, s.foundation, 4);
+    ++foundation[SuitIn(card)];
+    KeptHeights(foundation, kept);
+    return kept[SuitIn(card)] == foundation[SuitIn(card)];
+}
+
 using Log = std::vector<KlondikeAction>;
 
 class Search {
@@ -95,12 +159,14 @@ private:
     void Settle(State& s, Log* log) const;
     void Apply(State& s, const KlondikeAction& action, Log* log) const;
     void RemoveFromTalon(State& s, Card card, Log* log) const;
+    bool InTalon(const State& s, Card card) const;
     void BringForward(State& s, Card card, Log* log) const;
     void Generate(const State& s);
     PositionKey Key(const State& s) const;
     static_assert(std::is_same_v<PositionKey, VisitedStates<4>::Key>);
     bool OutOfTime();
     std::size_t BytesInUse() const;
+    VisitedStates<4>::Added Visit(const State& s);
 
     KlondikeRules rules;
     const KlondikePosition& position;
@@ -164,6 +230,13 @@ void Search::BringForward(State& s, Card card, Log* log) const {
     }
 }
 
+bool Search::InTalon(const State& s, Card card) const {
+    for (int i = 0; i < talonSize; ++i) {
+        if (talonOrder[i] == card) return (s.talon >> i) & 1u;
+    }
+    return false;
+}
+
 void Search::RemoveFromTalon(State& s, Card card, Log* log) const {
     for (int i = 0; i < talonSize; ++i) {
         if (talonOrder[i] != card || !(s.talon & (1u << i))) continue;
@@ -185,18 +258,13 @@ void Search::RemoveFromTalon(State& s, Card card, Log* log) const {
 // What follows a move by itself or is proved never to lose a win:
 // - A face-down top card is turned up. It blocks its column until then and turning it costs
 //   nothing; in Klondike an Ace so turned goes up by itself, as the game sends it.
-// - An Ace or a Deuce that fits goes to its foundation, from a column in every game, from the
-//   waste's or the hand's top in Klondike and from anywhere in the talon in Deal Singles.
-//   Nothing builds on an Ace, and an Ace taken back down from a foundation only blocks the
-//   card it lies on, so a line that ever keeps an Ace out of its foundation wins as well with
-//   it there. On a Deuce only an Ace of the other colour builds; a winning line that puts one
-//   there wins as well with that Ace sent up instead, and wherever the line moves the Deuce
-//   (with its Ace) the Deuce can follow from its foundation, whose top it stays. The card
-//   under it only comes free sooner. In Klondike the waste and the hand keep their order
-//   without it; in Deal Singles every talon card stays within reach whatever is taken out.
-//   In the Standard game a card taken out of the talon regroups the threes of every later
-//   pass through it, which may bring a needed card out of reach: there nothing from the talon
-//   is played by itself.
+// - A card goes to its foundation when it becomes one of the foundations' kept cards (see
+//   KeptHeights): from a column in every game, from the waste's or the hand's top in
+//   Klondike, from anywhere in the talon in Deal Singles. Those places lose nothing by it:
+//   Klondike's waste and hand keep their order without it, and in Deal Singles every talon
+//   card stays within reach whatever is taken out. In the Standard game a card taken out of
+//   the talon regroups the threes of every later pass through it, which may bring a needed
+//   card out of reach: there nothing from the talon is played by itself.
 void Search::Settle(State& s, Log* log) const {
     for (bool changed = true; changed;) {
         changed = false;
@@ -214,7 +282,7 @@ void Search::Settle(State& s, Log* log) const {
             }
             if (column.count > 0) {
                 const Card top = column.cards[column.count - 1];
-                if (shortcuts && RankOf(top) <= DEUCE_PIP && GoesUp(s, top)) {
+                if (shortcuts && GoesUp(s, top) && KeptWhenUp(s, top)) {
                     ++s.foundation[SuitIn(top)];
                     --column.count;
                     changed = true;
@@ -239,7 +307,7 @@ void Search::Settle(State& s, Log* log) const {
         }
         for (int i = 0; i < n; ++i) {
             const Card card = cards[i];
-            if (RankOf(card) > DEUCE_PIP || !GoesUp(s, card)) continue;
+            if (!GoesUp(s, card) || !KeptWhenUp(s, card)) continue;
             if (log) log->push_back({KlondikeStep::TalonToFoundation, ToTCard(card)});
             ++s.foundation[SuitIn(card)];
             RemoveFromTalon(s, card, log);
@@ -252,7 +320,14 @@ void Search::Settle(State& s, Log* log) const {
 void Search::Apply(State& s, const KlondikeAction& action, Log* log) const {
     const bool fromTalon = action.step == KlondikeStep::TalonToFoundation ||
                            action.step == KlondikeStep::TalonToColumn;
-    if (fromTalon) BringForward(s, FromTCard(action.a), log);
+    if (fromTalon) {
+        BringForward(s, FromTCard(action.a), log);
+        // Klondike: an Ace flew up as the hand reached it.
+        if (!InTalon(s, FromTCard(action.a))) {
+            Settle(s, log);
+            return;
+        }
+    }
     if (log) log->push_back(action);
     switch (action.step) {
     case KlondikeStep::ColumnToFoundation: {
@@ -353,12 +428,16 @@ void Search::Generate(const State& s) {
         });
     };
     if (Klondike()) {
-        // Turning the hand's cards to the waste touches nothing else, so it can always wait
-        // until a card is played from the hand or the waste: each card still in the hand is
-        // one move away, the cards above it going to the waste on the way. An Ace there
-        // goes up by itself when it is turned.
+        // Turning the hand's cards to the waste touches nothing but the foundations an Ace so
+        // turned flies to, so it can always wait until a card is played from the hand or the
+        // waste, or an Ace is turned: each card still in the hand is one move away, the cards
+        // above it going to the waste on the way. An Ace there is turned and flies up by
+        // itself; it never reaches the tableau.
         for (int i = s.mark; i < talonSize; ++i) {
-            if (i > s.mark && RankOf(talonOrder[i]) == ACE_PIP) continue;
+            if (shortcuts && RankOf(talonOrder[i]) == ACE_PIP) {
+                add({KlondikeStep::TalonToFoundation, ToTCard(talonOrder[i])}, 150);
+                continue;
+            }
             talonCard(talonOrder[i], i == s.mark ? 1 : 0);
             if (!shortcuts) break;
         }
@@ -385,10 +464,11 @@ void Search::Generate(const State& s) {
             if (reach[q]) talonCard(cards[q - 1], q == p ? 1 : 0);
         }
     }
-    // Cards back from the foundations. An Ace or a Deuce never: whatever it could hold in the
-    // tableau is an Ace, which is no use there (see Settle).
+    // Cards back from the foundations, the kept ones never (see KeptHeights).
+    std::uint8_t kept[4];
+    KeptHeights(s.foundation, kept);
     for (std::uint8_t suit = 0; suit < 4; ++suit) {
-        if (s.foundation[suit] == 0 || (shortcuts && s.foundation[suit] <= DEUCE_PIP + 1)) continue;
+        if (s.foundation[suit] == 0 || (shortcuts && s.foundation[suit] <= kept[suit])) continue;
         const Card card = Card((s.foundation[suit] - 1) * 4 + suit);
         targets(card, -1, [&](std::uint8_t to, bool) {
             add({KlondikeStep::FoundationToColumn, suit, 0, to}, 100);
@@ -408,7 +488,7 @@ void Search::Generate(const State& s) {
     }
 }
 
-// The whole table in 205 bits. A column: face-down count (3 bits), face-up count (4), its
+// The whole table in 205 bits (Klondike's hand place aside, see Visit). A column: face-down count (3 bits), face-up count (4), its
 // lowest face-up card (6), then one bit per card above it, which of the two suits of its
 // colour it has (rank and colour follow from the card below). The face-down cards of a column
 // are those it was dealt, so the count names them; columns with none are sorted, being
@@ -447,6 +527,8 @@ PositionKey Search::Key(const State& s) const {
         if (s.columns[c].down == 0 && shortcuts) codes[c] = spaces[next++];
     }
     std::uint8_t mark = s.mark;
+    // Klondike's hand place is kept beside the key instead (see Visit).
+    if (Klondike() && shortcuts) mark = 0;
     if (!Klondike() && shortcuts) {
         int n = 0;
         for (int i = 0; i < talonSize; ++i) n += (s.talon >> i) & 1u;
@@ -457,6 +539,25 @@ PositionKey Search::Key(const State& s) const {
     writer.Put(s.talon, 24);
     writer.Put(mark, 5);
     return writer.Finish();
+}
+
+// Seen when the table already holds the position, or in Klondike one that differs only in
+// having turned fewer of the hand's cards: from that one the hand's clicks alone, which cost
+// no move, lead to this one. (No Ace lies among the cards between the two places: an Ace turned
+// up from the hand flies to its foundation.) So a winning line from this one is a winning line
+// from that one, no longer in moves, and the search that finds no win from there finds none
+// here: whenever a winnable position is searched, one of its moves leads to a winnable
+// position nearer a win, which is searched or is at most as far from a win as one searched.
+// The table's note keeps the earliest hand place searched, plus one.
+VisitedStates<4>::Added Search::Visit(const State& s) {
+    visited.SetOtherBytes(BytesInUse());
+    std::uint8_t* note = nullptr;
+    const auto added = visited.Add(Key(s), note);
+    if (!Klondike() || !shortcuts || added == VisitedStates<4>::Added::Full) return added;
+    const std::uint8_t place = std::uint8_t(s.mark + 1);
+    if (added == VisitedStates<4>::Added::Seen && *note <= place) return added;
+    *note = place;
+    return VisitedStates<4>::Added::New;
 }
 
 bool Search::OutOfTime() {
@@ -510,30 +611,44 @@ SearchAnswer Search::Run() {
         if (rootHandFaceDown) AdvanceHand(root, &rootLog);
     }
     Root(root, &rootLog);
-    const auto finish = [&](Verdict verdict) {
-        answer.verdict = verdict;
-        answer.states = visited.Size();
-        answer.seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return answer;
-    };
-    const auto won = [&](const std::vector<KlondikeAction>& line) {
-        // The line again, with every step that follows by itself, said as the player's moves.
+    // A line of the search's steps, with every step that follows by itself, said as the
+    // player's moves; false when it does not play on the piles.
+    const auto say = [&](const std::vector<KlondikeAction>& line, std::vector<SolverMove>& said,
+                         bool mustWin) {
         Log steps = rootLog;
         State replay = FromPosition(position, talonOrder, talonSize);
         Log ignored;
         if (rootHandFaceDown) AdvanceHand(replay, &ignored);
         Root(replay, &ignored);
         for (const KlondikeAction& action : line) Apply(replay, action, &steps);
-        if (!IsWon(replay) || !KlondikeMoves(position, steps, answer.moves)) {
-            answer.moves.clear();
+        if ((mustWin && !IsWon(replay)) || !KlondikeMoves(position, steps, said)) {
+            said.clear();
+            return false;
+        }
+        return true;
+    };
+    const auto finish = [&](Verdict verdict) {
+        answer.verdict = verdict;
+        // Cut short: the guess is the first move the search was still trying, the earlier
+        // ones having been proved lost.
+        if (verdict == Verdict::Undecided && !stack.empty() && stack.front().next > 0) {
+            say({moves[stack.front().next - 1]}, answer.guess, false);
+        }
+        answer.states = visited.Size();
+        answer.seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return answer;
+    };
+    const auto won = [&](const std::vector<KlondikeAction>& line) {
+        if (!say(line, answer.moves, true)) {
             answer.note = "the winning line did not replay on the piles";
+            stack.clear();
             return finish(Verdict::Undecided);
         }
         return finish(Verdict::Won);
     };
     if (IsWon(root)) return won({});
-    if (visited.Add(Key(root)) == VisitedStates<4>::Added::Full) {
+    if (Visit(root) == VisitedStates<4>::Added::Full) {
         answer.note = "the memory budget ran out";
         return finish(Verdict::Undecided);
     }
@@ -560,8 +675,7 @@ SearchAnswer Search::Run() {
             for (const Frame& f : stack) line.push_back(moves[f.next - 1]);
             return won(line);
         }
-        visited.SetOtherBytes(BytesInUse());
-        const auto inserted = visited.Add(Key(child));
+        const auto inserted = Visit(child);
         if (inserted == VisitedStates<4>::Added::Seen) continue;
         if (inserted == VisitedStates<4>::Added::Full) {
             answer.note = "the memory budget ran out";

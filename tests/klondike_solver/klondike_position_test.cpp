@@ -6,6 +6,7 @@
 #include "solitaire/table_state.h"
 #include "solitaire_test_support.h"
 #include "solver/klondike_solver.h"
+#include "rules/klondike_rules.h"
 #include "solver/seeded_deck.h"
 #include "tools/pellix_solve/win_replay.h"
 
@@ -108,27 +109,34 @@ TEST(KlondikePositionTest, BudgetsCutTheSearchShort) {
     EXPECT_EQ(SolveKlondike(deal, cancelled).verdict, Verdict::Undecided);
 }
 
-class KlondikePositionPlayTest : public SolitaireTest {};
+class KlondikePositionPlayTest : public SolitaireTest {
+protected:
+    // The game started with the position laid on its piles.
+    void StartWith(const KlondikePosition& position) {
+        const bool klondike = position.rules == KlondikeRules::Klondike;
+        const eGameId game = klondike ? GID_KLONDIKE : GID_STANDARD;
+        StoreInteger("", GameIdSetting, game);
+        StoreInteger(GameSection(game).c_str(), VariationSetting,
+                     position.rules == KlondikeRules::DealSingles ? DealSinglesVariation : 0);
+        StartProgram();
+        const std::vector<GenPileOfCards*> piles = Game()->Piles();
+        ASSERT_EQ(piles.size(), std::size_t(klondike_piles::Count));
+        const auto lay = [&](std::uint8_t index, const std::vector<TCard>& cards) {
+            PileState state;
+            state.cards = cards;
+            RestorePile(*piles[index], state);
+        };
+        for (std::uint8_t c = 0; c < 7; ++c) lay(klondike_piles::FirstColumn + c, position.columns[c]);
+        for (std::uint8_t f = 0; f < 4; ++f) lay(klondike_piles::FirstFoundation + f, position.foundations[f]);
+        lay(klondike_piles::Hand, position.hand);
+        lay(klondike_piles::Waste, position.waste);
+        Settle();
+    }
+};
 
 // The moves found for a position laid on the real table play to the game's own win.
 TEST_F(KlondikePositionPlayTest, WinThroughTheFoundationsPlaysOnTheTable) {
-    StoreInteger("", GameIdSetting, GID_STANDARD);
-    StoreInteger(GameSection(GID_STANDARD).c_str(), VariationSetting, 0);
-    StartProgram();
-    const KlondikePosition position = AceUnderDeuce(KlondikeRules::Standard);
-    const std::vector<GenPileOfCards*> piles = Game()->Piles();
-    ASSERT_EQ(piles.size(), std::size_t(klondike_piles::Count));
-    const auto lay = [&](std::uint8_t index, const std::vector<TCard>& cards) {
-        PileState state;
-        state.cards = cards;
-        RestorePile(*piles[index], state);
-    };
-    for (std::uint8_t c = 0; c < 7; ++c) lay(klondike_piles::FirstColumn + c, position.columns[c]);
-    for (std::uint8_t f = 0; f < 4; ++f) lay(klondike_piles::FirstFoundation + f, position.foundations[f]);
-    lay(klondike_piles::Hand, position.hand);
-    lay(klondike_piles::Waste, position.waste);
-    Settle();
-
+    StartWith(AceUnderDeuce(KlondikeRules::Standard));
     std::vector<std::vector<TCard>> cards;
     for (const PileState& pile : SaveTablePiles(Game()->Piles()).piles) cards.push_back(pile.cards);
     KlondikePosition read;
@@ -142,6 +150,34 @@ TEST_F(KlondikePositionPlayTest, WinThroughTheFoundationsPlaysOnTheTable) {
     EXPECT_EQ(PlayMovesOnTable(Table(), *Game(), answer.moves), "");
     Settle();
     EXPECT_TRUE(won.Shows("You won this game!"));
+}
+
+// A search cut short by its memory offers the move it was still trying, which the game takes;
+// a decided one offers none.
+TEST_F(KlondikePositionPlayTest, AnUndecidedSearchGuessesAMoveTheGameTakes) {
+    struct GuessCase {
+        KlondikeRules rules;
+        std::uint32_t seed;  // a deal that needs many positions
+    };
+    const GuessCase cases[] = {
+        {KlondikeRules::Klondike, 5}, {KlondikeRules::Standard, 4}, {KlondikeRules::DealSingles, 4}};
+    SearchBudget cramped;
+    cramped.memoryBytes = std::size_t(256) << 10;
+    for (const GuessCase& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        const KlondikePosition deal = DealKlondike(c.rules, SeededDeck(c.seed));
+        const SearchAnswer answer = SolveKlondike(deal, cramped);
+        ASSERT_EQ(answer.verdict, Verdict::Undecided);
+        EXPECT_EQ(answer.note, "the memory budget ran out");
+        ASSERT_FALSE(answer.guess.empty());
+        EXPECT_TRUE(answer.moves.empty());
+        StartWith(deal);
+        EXPECT_EQ(PlayMovesOnTable(Table(), *Game(), answer.guess), "");
+        QuitProgram();
+        StartModules();
+    }
+    EXPECT_TRUE(SolveKlondike(AceUnderDeuce(KlondikeRules::Standard), SearchBudget()).guess.empty());
+    EXPECT_TRUE(SolveKlondike(BlackDeadlock(KlondikeRules::Klondike), SearchBudget()).guess.empty());
 }
 
 TEST(KlondikePositionTest, APositionTooLargeForTheGameIsNoAnswer) {

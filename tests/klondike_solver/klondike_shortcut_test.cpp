@@ -34,6 +34,17 @@ void ExpectSameAnswers(KlondikeRules rules, std::uint32_t deals, int fewestLost)
     EXPECT_GT(agreed, 0);
 }
 
+// Deals won only by turning the hand to an Ace, which flies up, before any card of the hand
+// is played: the search once had no such move and called them lost.
+TEST(KlondikeShortcutTest, TurningTheHandToAnAceIsAMove) {
+    SearchBudget budget;
+    budget.memoryBytes = std::size_t(24) << 20;
+    for (std::uint32_t seed : {207u, 237u, 334u, 390u}) {
+        const KlondikePosition deal = DealKlondike(KlondikeRules::Klondike, SeededDeck(seed));
+        EXPECT_EQ(SolveKlondike(deal, budget).verdict, Verdict::Won) << "seed " << seed;
+    }
+}
+
 TEST(KlondikeShortcutTest, KlondikeAnswersStand) { ExpectSameAnswers(KlondikeRules::Klondike, 25, 7); }
 TEST(KlondikeShortcutTest, StandardAnswersStand) { ExpectSameAnswers(KlondikeRules::Standard, 30, 3); }
 TEST(KlondikeShortcutTest, DealSinglesAnswersStand) { ExpectSameAnswers(KlondikeRules::DealSingles, 30, 0); }
