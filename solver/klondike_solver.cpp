@@ -139,9 +139,20 @@ bool KeptWhenUp(const State& s, Card card) {
 
 using Log = std::vector<KlondikeAction>;
 
+// A first pass before the whole search, which may miss wins: a win it finds is a win,
+// anything else proves nothing.
+struct FirstPass {
+    std::size_t positions = 0;  // at most so many, when not 0
+    bool hurried = false;       // every card that fits goes up, none comes back
+    // The piles the moves are said on, when not those searched: a Deal Singles deal's win
+    // found by the Standard game's search, which Deal Singles plays as well.
+    const KlondikePosition* movesFor = nullptr;
+};
+
 class Search {
 public:
-    Search(const KlondikePosition& position, const SearchBudget& budget, bool shortcuts);
+    Search(const KlondikePosition& position, const SearchBudget& budget, bool shortcuts,
+           FirstPass pass = FirstPass());
     SearchAnswer Run();
 
 private:
@@ -172,6 +183,7 @@ private:
     const KlondikePosition& position;
     SearchBudget budget;
     bool shortcuts;  // the proved reductions below; without them every move is tried
+    FirstPass pass;
     Card talonOrder[LongestTalon] = {};  // the talon as the hand deals it: first dealt first
     int talonSize = 0;
     int dealStep = 3;
@@ -185,8 +197,9 @@ private:
     std::string stopReason;
 };
 
-Search::Search(const KlondikePosition& p, const SearchBudget& b, bool shortcuts)
-    : rules(p.rules), position(p), budget(b), shortcuts(shortcuts), visited(b.memoryBytes) {
+Search::Search(const KlondikePosition& p, const SearchBudget& b, bool shortcuts, FirstPass pass)
+    : rules(p.rules), position(p), budget(b), shortcuts(shortcuts), pass(pass),
+      visited(b.memoryBytes) {
     dealStep = rules == KlondikeRules::Standard ? klondike::CardsPerHandClick(0) : 1;
 }
 
@@ -282,7 +295,7 @@ void Search::Settle(State& s, Log* log) const {
             }
             if (column.count > 0) {
                 const Card top = column.cards[column.count - 1];
-                if (shortcuts && GoesUp(s, top) && KeptWhenUp(s, top)) {
+                if (shortcuts && GoesUp(s, top) && (pass.hurried || KeptWhenUp(s, top))) {
                     ++s.foundation[SuitIn(top)];
                     --column.count;
                     changed = true;
@@ -307,7 +320,7 @@ void Search::Settle(State& s, Log* log) const {
         }
         for (int i = 0; i < n; ++i) {
             const Card card = cards[i];
-            if (!GoesUp(s, card) || !KeptWhenUp(s, card)) continue;
+            if (!GoesUp(s, card) || !(pass.hurried || KeptWhenUp(s, card))) continue;
             if (log) log->push_back({KlondikeStep::TalonToFoundation, ToTCard(card)});
             ++s.foundation[SuitIn(card)];
             RemoveFromTalon(s, card, log);
@@ -468,7 +481,10 @@ void Search::Generate(const State& s) {
     std::uint8_t kept[4];
     KeptHeights(s.foundation, kept);
     for (std::uint8_t suit = 0; suit < 4; ++suit) {
-        if (s.foundation[suit] == 0 || (shortcuts && s.foundation[suit] <= kept[suit])) continue;
+        if (s.foundation[suit] == 0 || (shortcuts && s.foundation[suit] <= kept[suit]) ||
+            pass.hurried) {
+            continue;
+        }
         const Card card = Card((s.foundation[suit] - 1) * 4 + suit);
         targets(card, -1, [&](std::uint8_t to, bool) {
             add({KlondikeStep::FoundationToColumn, suit, 0, to}, 100);
@@ -621,7 +637,7 @@ SearchAnswer Search::Run() {
         if (rootHandFaceDown) AdvanceHand(replay, &ignored);
         Root(replay, &ignored);
         for (const KlondikeAction& action : line) Apply(replay, action, &steps);
-        if ((mustWin && !IsWon(replay)) || !KlondikeMoves(position, steps, said)) {
+        if ((mustWin && !IsWon(replay)) || !KlondikeMoves(pass.movesFor ? *pass.movesFor : position, steps, said)) {
             said.clear();
             return false;
         }
@@ -681,6 +697,10 @@ SearchAnswer Search::Run() {
             answer.note = "the memory budget ran out";
             return finish(Verdict::Undecided);
         }
+        if (pass.positions && visited.Size() > pass.positions) {
+            answer.note = "the first pass gave up";
+            return finish(Verdict::Undecided);
+        }
         const std::uint32_t begin = std::uint32_t(moves.size());
         stack.push_back({child, begin, begin, begin});
         Generate(child);
@@ -713,6 +733,10 @@ bool FitsTheSearch(const KlondikePosition& p) {
     return p.hand.size() + p.waste.size() <= std::size_t(LongestTalon) && cards(p.hand) && cards(p.waste);
 }
 
+constexpr std::size_t QuickPositions = 20000;
+constexpr std::size_t HurriedPositions = 200000;
+constexpr std::size_t StandardPositions = 300000;
+
 SearchAnswer NoPosition() {
     SearchAnswer answer;
     answer.note = "not a position of these games";
@@ -723,8 +747,53 @@ SearchAnswer NoPosition() {
 
 SearchAnswer SolveKlondike(const KlondikePosition& position, const SearchBudget& budget) {
     if (!FitsTheSearch(position)) return NoPosition();
-    Search search(position, budget, true);
-    return search.Run();
+    // Deal Singles has so many ways to go wrong that its search, which finds most wins at
+    // once, can lose itself for good in a lost corner of a won deal. First passes find many of
+    // those wins: a short search as it is; a hurried one that sends every card up and takes
+    // none back; and the Standard game's search, whose wins Deal Singles plays as well (its
+    // hand reaches every card three at a time reach) and which has far fewer moves. The whole
+    // search follows when they find none, in the time left.
+    const auto started = std::chrono::steady_clock::now();
+    const auto since = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    std::uint64_t firstStates = 0;
+    SearchAnswer answer;
+    const auto first = [&](const KlondikePosition& searched, const FirstPass& pass) {
+        SearchBudget left = budget;
+        left.seconds -= since();
+        Search search(searched, left, true, pass);
+        answer = search.Run();
+        firstStates += answer.states;
+        // A pass of the whole search that ends in time proves a loss too.
+        const bool whole = !pass.hurried && !pass.movesFor && answer.verdict == Verdict::Lost;
+        if (answer.verdict != Verdict::Won && !whole) return false;
+        answer.states = firstStates;
+        answer.seconds = since();
+        return true;
+    };
+    if (position.rules == KlondikeRules::DealSingles) {
+        KlondikePosition standard = position;
+        standard.rules = KlondikeRules::Standard;
+        FirstPass quick;
+        quick.positions = QuickPositions;
+        FirstPass hurried;
+        hurried.positions = HurriedPositions;
+        hurried.hurried = true;
+        FirstPass asStandard;
+        asStandard.positions = StandardPositions;
+        asStandard.movesFor = &position;
+        if (first(position, quick) || first(position, hurried) || first(standard, asStandard)) {
+            return answer;
+        }
+    }
+    SearchBudget rest = budget;
+    rest.seconds -= since();
+    Search search(position, rest, true);
+    answer = search.Run();
+    answer.states += firstStates;
+    answer.seconds = since();
+    return answer;
 }
 
 SearchAnswer SolveKlondikeEveryMove(const KlondikePosition& position, const SearchBudget& budget) {
