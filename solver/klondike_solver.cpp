@@ -21,7 +21,6 @@ constexpr int Columns = 7;
 // Six face-down cards under a whole King-to-Ace run.
 constexpr int LongestColumn = 19;
 constexpr int LongestTalon = 24;
-constexpr std::uint8_t OnGrid = 31;
 
 // Cards inside the search are 0..51: pip * 4 + suit.
 using Card = std::uint8_t;
@@ -504,13 +503,13 @@ void Search::Generate(const State& s) {
     }
 }
 
-// The whole table in 205 bits (Klondike's hand place aside, see Visit). A column: face-down count (3 bits), face-up count (4), its
+// The whole table in 205 bits. A column: face-down count (3 bits), face-up count (4), its
 // lowest face-up card (6), then one bit per card above it, which of the two suits of its
 // colour it has (rank and colour follow from the card below). The face-down cards of a column
 // are those it was dealt, so the count names them; columns with none are sorted, being
-// interchangeable. Then which talon cards are left (24 bits) and where the waste ends (5).
-// The foundations hold whatever is elsewhere. In the Standard game every place on the
-// round of the hand's clicks reaches every other by clicks alone, so they are one position.
+// interchangeable. Then which talon cards are left (24 bits) and where the waste ends (5),
+// the latter left at 0 by the reduced search, which keeps it beside the key (see Visit).
+// The foundations hold whatever is elsewhere.
 PositionKey Search::Key(const State& s) const {
     std::uint32_t codes[Columns];
     std::uint32_t spaces[Columns];
@@ -542,14 +541,8 @@ PositionKey Search::Key(const State& s) const {
     for (int c = 0; c < Columns; ++c) {
         if (s.columns[c].down == 0 && shortcuts) codes[c] = spaces[next++];
     }
-    std::uint8_t mark = s.mark;
-    // Klondike's hand place is kept beside the key instead (see Visit).
-    if (Klondike() && shortcuts) mark = 0;
-    if (!Klondike() && shortcuts) {
-        int n = 0;
-        for (int i = 0; i < talonSize; ++i) n += (s.talon >> i) & 1u;
-        if (dealStep == 1 || mark % dealStep == 0 || mark == n) mark = OnGrid;
-    }
+    // The hand's place is kept beside the key instead (see Visit).
+    const std::uint8_t mark = shortcuts ? 0 : s.mark;
     KeyWriter writer;
     for (std::uint32_t code : codes) writer.Put(code, 25);
     writer.Put(s.talon, 24);
@@ -557,22 +550,45 @@ PositionKey Search::Key(const State& s) const {
     return writer.Finish();
 }
 
-// Seen when the table already holds the position, or in Klondike one that differs only in
-// having turned fewer of the hand's cards: from that one the hand's clicks alone, which cost
-// no move, lead to this one. (No Ace lies among the cards between the two places: an Ace turned
-// up from the hand flies to its foundation.) So a winning line from this one is a winning line
-// from that one, no longer in moves, and the search that finds no win from there finds none
-// here: whenever a winnable position is searched, one of its moves leads to a winnable
-// position nearer a win, which is searched or is at most as far from a win as one searched.
-// The table's note keeps the earliest hand place searched, plus one.
+// Seen when the table already holds the position, or one that differs only in the hand's
+// place, from which the hand's clicks alone, which cost no move, lead to this one. So a winning
+// line from this one is a winning line from that one, no longer in moves, and the search that
+// finds no win from there finds none here: whenever a winnable position is searched, one of
+// its moves leads to a winnable position nearer a win, which is searched or is at most as far
+// from a win as one searched. The table's note keeps the places searched:
+// - Klondike: the hand is turned one way only, so an earlier place leads to every later one.
+//   (No Ace lies among the cards between two places: an Ace turned up from the hand flies to
+//   its foundation.) The note is the earliest place searched, plus one.
+// - Deal Singles: every place leads to every other, round the hand and its redeals.
+// - Standard: with n cards in the talon and p on the waste, clicks lead to p + 3, p + 6, ...
+//   while below n, then to n and, redealt, to 0, 3, 6, ...: every place of that grid (p a
+//   multiple of three, or n) leads to every other, and every place leads to the grid. A place
+//   off the grid leads to the later places of its remainder by three. The note keeps, for the
+//   remainders 1 and 2, the earliest such place searched (its third, plus one, in four bits
+//   each); the entry itself says that the grid is covered.
 VisitedStates<4>::Added Search::Visit(const State& s) {
     visited.SetOtherBytes(BytesInUse());
     std::uint8_t* note = nullptr;
     const auto added = visited.Add(Key(s), note);
-    if (!Klondike() || !shortcuts || added == VisitedStates<4>::Added::Full) return added;
-    const std::uint8_t place = std::uint8_t(s.mark + 1);
-    if (added == VisitedStates<4>::Added::Seen && *note <= place) return added;
-    *note = place;
+    if (!shortcuts || added == VisitedStates<4>::Added::Full || rules == KlondikeRules::DealSingles) {
+        return added;
+    }
+    const bool seen = added == VisitedStates<4>::Added::Seen;
+    if (Klondike()) {
+        const std::uint8_t place = std::uint8_t(s.mark + 1);
+        if (seen && *note <= place) return added;
+        *note = place;
+        return VisitedStates<4>::Added::New;
+    }
+    static_assert(klondike::CardsPerHandClick(0) == 3, "two remainders of four bits each");
+    int n = 0;
+    for (int i = 0; i < talonSize; ++i) n += (s.talon >> i) & 1u;
+    if (s.mark % dealStep == 0 || s.mark == n) return added;
+    const int shift = s.mark % dealStep == 1 ? 0 : 4;
+    const std::uint8_t earliest = std::uint8_t(s.mark / dealStep + 1);
+    const std::uint8_t kept = std::uint8_t((*note >> shift) & 15);
+    if (seen && kept != 0 && kept <= earliest) return added;
+    *note = std::uint8_t((*note & ~(15 << shift)) | (earliest << shift));
     return VisitedStates<4>::Added::New;
 }
 
