@@ -140,9 +140,17 @@ using Log = std::vector<KlondikeAction>;
 
 // A first pass before the whole search, which may miss wins: a win it finds is a win,
 // anything else proves nothing.
+// The order moves are tried in.
+enum class MoveOrder : std::uint8_t {
+    Usual,            // the foundations, runs that turn a card, the talon, other runs
+    TalonFirst,       // the talon's cards into the tableau before the rest
+    FoundationLater,  // cards up to the foundations after the tableau's and the talon's moves
+};
+
 struct FirstPass {
     std::size_t positions = 0;  // at most so many, when not 0
     bool hurried = false;       // every card that fits goes up, none comes back
+    MoveOrder order = MoveOrder::Usual;
     // The piles the moves are said on, when not those searched: a Deal Singles deal's win
     // found by the Standard game's search, which Deal Singles plays as well.
     const KlondikePosition* movesFor = nullptr;
@@ -393,6 +401,8 @@ void Search::Generate(const State& s) {
         priorities.push_back(priority);
     };
     const std::size_t first = moves.size();
+    const std::uint16_t foundation = pass.order == MoveOrder::FoundationLater ? 700 : 1000;
+    const std::uint16_t talon = pass.order == MoveOrder::TalonFirst ? 890 : 600;
     int firstSpace = -1;
     for (int c = 0; c < Columns; ++c) {
         if (s.columns[c].count == 0 && (firstSpace < 0 || !shortcuts)) firstSpace = c;
@@ -413,7 +423,7 @@ void Search::Generate(const State& s) {
         const Column& column = s.columns[c];
         if (column.count == 0) continue;
         const Card top = column.cards[column.count - 1];
-        if (GoesUp(s, top)) add({KlondikeStep::ColumnToFoundation, std::uint8_t(c)}, 1000);
+        if (GoesUp(s, top)) add({KlondikeStep::ColumnToFoundation, std::uint8_t(c)}, foundation);
         for (int k = column.count - 1; k >= column.down; --k) {
             // Klondike moves the top card alone or all the face-up cards together.
             if (Klondike() && k != column.down && k != column.count - 1) continue;
@@ -433,10 +443,10 @@ void Search::Generate(const State& s) {
     Card cards[LongestTalon];
     const int n = Present(s, cards);
     const auto talonCard = [&](Card card, std::uint16_t bonus) {
-        if (GoesUp(s, card)) add({KlondikeStep::TalonToFoundation, ToTCard(card)}, 900);
+        if (GoesUp(s, card)) add({KlondikeStep::TalonToFoundation, ToTCard(card)}, std::uint16_t(foundation - 100));
         targets(card, -1, [&](std::uint8_t to, bool space) {
             add({KlondikeStep::TalonToColumn, ToTCard(card), 0, to},
-                std::uint16_t((space ? 550 : 600) + bonus));
+                std::uint16_t((space ? talon - 50 : talon) + bonus));
         });
     };
     if (Klondike()) {
@@ -749,8 +759,8 @@ bool FitsTheSearch(const KlondikePosition& p) {
     return p.hand.size() + p.waste.size() <= std::size_t(LongestTalon) && cards(p.hand) && cards(p.waste);
 }
 
-constexpr std::size_t QuickPositions = 20000;
-constexpr std::size_t HurriedPositions = 200000;
+constexpr std::size_t QuickPositions = 100000;
+constexpr std::size_t OtherPositions = 100000;
 constexpr std::size_t StandardPositions = 300000;
 
 SearchAnswer NoPosition() {
@@ -763,12 +773,13 @@ SearchAnswer NoPosition() {
 
 SearchAnswer SolveKlondike(const KlondikePosition& position, const SearchBudget& budget) {
     if (!FitsTheSearch(position)) return NoPosition();
-    // Deal Singles has so many ways to go wrong that its search, which finds most wins at
-    // once, can lose itself for good in a lost corner of a won deal. First passes find many of
-    // those wins: a short search as it is; a hurried one that sends every card up and takes
-    // none back; and the Standard game's search, whose wins Deal Singles plays as well (its
-    // hand reaches every card three at a time reach) and which has far fewer moves. The whole
-    // search follows when they find none, in the time left.
+    // The Standard game and Deal Singles have so many ways to go wrong that their search,
+    // which finds most wins at once, can lose itself for good in a lost corner of a won deal.
+    // Short first passes find many of those wins: the search as it is (a loss it proves in
+    // time stands); the same with other orders of moves; hurried ones that send every card up
+    // and take none back; and for Deal Singles the Standard game's search, whose wins Deal
+    // Singles plays as well (its hand reaches every card three at a time reach) and which has
+    // far fewer moves. The whole search follows when they find none, in the time left.
     const auto started = std::chrono::steady_clock::now();
     const auto since = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -788,20 +799,35 @@ SearchAnswer SolveKlondike(const KlondikePosition& position, const SearchBudget&
         answer.seconds = since();
         return true;
     };
+    if (position.rules != KlondikeRules::Klondike) {
+        const auto pass = [](std::size_t positions, bool hurried, MoveOrder order) {
+            FirstPass p;
+            p.positions = positions;
+            p.hurried = hurried;
+            p.order = order;
+            return p;
+        };
+        // Deal Singles' passes need more positions to find as much.
+        const std::size_t other =
+            position.rules == KlondikeRules::DealSingles ? 2 * OtherPositions : OtherPositions;
+        const FirstPass passes[] = {
+            pass(QuickPositions, false, MoveOrder::Usual),
+            pass(other, true, MoveOrder::TalonFirst),
+            pass(other, false, MoveOrder::TalonFirst),
+            pass(other, false, MoveOrder::FoundationLater),
+            pass(other, true, MoveOrder::Usual),
+        };
+        for (const FirstPass& p : passes) {
+            if (first(position, p)) return answer;
+        }
+    }
     if (position.rules == KlondikeRules::DealSingles) {
         KlondikePosition standard = position;
         standard.rules = KlondikeRules::Standard;
-        FirstPass quick;
-        quick.positions = QuickPositions;
-        FirstPass hurried;
-        hurried.positions = HurriedPositions;
-        hurried.hurried = true;
         FirstPass asStandard;
         asStandard.positions = StandardPositions;
         asStandard.movesFor = &position;
-        if (first(position, quick) || first(position, hurried) || first(standard, asStandard)) {
-            return answer;
-        }
+        if (first(standard, asStandard)) return answer;
     }
     SearchBudget rest = budget;
     rest.seconds -= since();
