@@ -799,10 +799,12 @@ SearchAnswer SolveKlondike(const KlondikePosition& position, const SearchBudget&
         answer.seconds = since();
         return true;
     };
+    // A small memory budget leaves room for few positions: each pass takes a small share.
+    const std::size_t share = std::max<std::size_t>(budget.memoryBytes / 512, 1);
     if (position.rules != KlondikeRules::Klondike) {
-        const auto pass = [](std::size_t positions, bool hurried, MoveOrder order) {
+        const auto pass = [share](std::size_t positions, bool hurried, MoveOrder order) {
             FirstPass p;
-            p.positions = positions;
+            p.positions = std::min(positions, share);
             p.hurried = hurried;
             p.order = order;
             return p;
@@ -825,7 +827,7 @@ SearchAnswer SolveKlondike(const KlondikePosition& position, const SearchBudget&
         KlondikePosition standard = position;
         standard.rules = KlondikeRules::Standard;
         FirstPass asStandard;
-        asStandard.positions = StandardPositions;
+        asStandard.positions = std::min(StandardPositions, share);
         asStandard.movesFor = &position;
         if (first(standard, asStandard)) return answer;
     }
