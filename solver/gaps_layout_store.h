@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "solver/gaps_layout.h"
+#include "solver/key_hash.h"
 
 namespace gaps_solver {
 
@@ -62,16 +63,7 @@ private:
 
     // 32 bits of the key's hash, kept in its slot: the slot's place comes from its top bits,
     // and a slot whose mark differs holds another layout without the entry being read.
-    static std::uint32_t Mark(const LayoutKey& key) {
-        std::uint64_t h = 0x9E3779B97F4A7C15ULL;
-        for (std::uint64_t w : key) {
-            h ^= w + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-            h ^= h >> 31;
-            h *= 0xBF58476D1CE4E5B9ULL;
-        }
-        h ^= h >> 29;
-        return std::uint32_t(h >> 32);
-    }
+    static std::uint32_t Mark(const LayoutKey& key) { return std::uint32_t(HashKeyWords(key) >> 32); }
     std::size_t Home(std::uint32_t mark) const { return std::size_t(mark) >> (32 - bits_); }
 
     // The slot holding the key, or the empty slot where it would go.

@@ -12,6 +12,8 @@
 #include <memory>
 #include <new>
 
+#include "solver/key_hash.h"
+
 template <int Words>
 class VisitedStates {
 public:
@@ -70,16 +72,7 @@ private:
         return true;
     }
 
-    static std::size_t Hash(const Key& key) {
-        std::uint64_t h = 0x9E3779B97F4A7C15ULL;
-        for (std::uint64_t w : key) {
-            h ^= w + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-            h ^= h >> 31;
-            h *= 0xBF58476D1CE4E5B9ULL;
-        }
-        h ^= h >> 29;
-        return std::size_t(h);
-    }
+    static std::size_t Hash(const Key& key) { return std::size_t(HashKeyWords(key)); }
 
     void Allocate(std::size_t slots) {
         table_ = std::make_unique<Key[]>(slots); // value-initialised: all empty
