@@ -10,6 +10,7 @@
 #include "solitaire/deal_solver.h"
 #include "solitaire/solver_play.h"
 #include "solitaire_test_support.h"
+#include "solver_stand_in.h"
 #include "table/table_keyboard.h"
 #include "table/table_pile.h"
 #include "table/table_view.h"
@@ -17,26 +18,6 @@
 namespace {
 
 namespace testing_ = platform::testing;
-
-// The Standard game's piles as it registers them.
-constexpr std::uint8_t Column7 = 6;
-constexpr std::uint8_t Column1 = 0;
-constexpr std::uint8_t HandPile = 11;
-
-SolverMove Move(std::uint8_t from, std::uint8_t fromIndex, std::uint8_t to) {
-    SolverMove m;
-    m.from = from;
-    m.fromIndex = fromIndex;
-    m.to = to;
-    return m;
-}
-
-SearchAnswer Answer(Verdict verdict, std::vector<SolverMove> moves = {}) {
-    SearchAnswer a;
-    a.verdict = verdict;
-    a.moves = std::move(moves);
-    return a;
-}
 
 class HintTest : public SolitaireTest {
 protected:

@@ -14,6 +14,7 @@
 #include "solitaire/solver_play.h"
 #include "solitaire/winnable_pane.h"
 #include "solitaire_test_support.h"
+#include "solver_stand_in.h"
 #include "solver/solve_game.h"
 #include "solver/solve_position.h"
 #include "table/table_view.h"
@@ -22,26 +23,7 @@ namespace {
 
 namespace testing_ = platform::testing;
 
-// The Standard game's piles as it registers them.
-constexpr std::uint8_t HandPile = 11;
-constexpr std::uint8_t Column7 = 6;
-constexpr std::uint8_t Column1 = 0;
 constexpr const char* NoPane = "(no pane)";
-
-SolverMove Move(std::uint8_t from, std::uint8_t fromIndex, std::uint8_t to) {
-    SolverMove m;
-    m.from = from;
-    m.fromIndex = fromIndex;
-    m.to = to;
-    return m;
-}
-
-SearchAnswer Answer(Verdict verdict, std::vector<SolverMove> moves = {}) {
-    SearchAnswer a;
-    a.verdict = verdict;
-    a.moves = std::move(moves);
-    return a;
-}
 
 // The real solver, for a stand-in that counts what it is asked.
 SearchAnswer RealAnswer(eGameId game, std::uint16_t variation, const TableState& table,
